@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baselines of the start-up and memory benchmarks: a bare main window,
 // optionally holding one picture decoded twice.
 #include "benchutil.h"

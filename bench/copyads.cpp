@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmark, not a test: copies a 38 MB medium into the program folder with
 // the real main window, its gauges and its repaints, and compares the time
 // with `cp -r` of the same files in the same run. Prints the throughput
@@ -8,6 +11,7 @@
 #include "app/wiring.h"
 #include "benchutil.h"
 #include "media/slowvolume.h"
+#include "platform/diskspace.h"
 #include "shell/appstate.h"
 #include "shell/form1.h"
 #include "store/copypanel.h"
@@ -169,6 +173,7 @@ int main(int argc, char* argv[]) {
     p.screen = std::make_shared<FixedScreen>(1024 * 15, 768 * 15);
     p.instanceLock = std::make_shared<InstanceLock>(dir.filePath(QStringLiteral("bench.lock")));
     p.taskbar = std::make_shared<NoTaskbar>();
+    p.diskSpace = std::make_shared<DiskSpace>();
     p.endProcess = [](int) {};
 
     Form1 form(app);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Selecting a year with the medium read straight from a CD image file,
 // against the same selection from the folder the image was made from, in the
 // same run. Also the first look at the image (its listing, read once) against

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory after visiting every year of the demo medium, against a bare
 // main window holding the medium's largest picture decoded twice; then the
 // same for one year whose first ad is a 48-megapixel scan.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Selecting a year and stepping through its ads, against decoding the same
 // picture with QImageReader and scaling it smoothly to the normal view.
 #include "benchutil.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a 1 MB RTF document with our reader, against Qt reading the same
 // document as HTML (what Qt itself writes of the document we made).
 #include "benchutil.h"

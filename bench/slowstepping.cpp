@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmark, not a test: stepping through a year as a user does, with the
 // medium in a CD-ROM drive (120 ms seeks, 4 MB/s) and with it in the page
 // cache, in the same run. Prints, slow against fast:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the main window shown, the splash's three seconds left out,
 // against a bare main window program; both started as new processes.
 #include "app/wiring.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./test: install what is missing, then build in build/.
 set -euo pipefail
 
@@ -17,7 +19,7 @@ KESTRUN_HEADLESS_PACKAGES=(xvfb xauth xdotool imagemagick)
 KESTRUN_TEST_PACKAGES=(
   "${KESTRUN_HEADLESS_PACKAGES[@]}" clang-format x11-utils poppler-utils openbox xorriso
   clang libclang-rt-dev cups printer-driver-cups-pdf xclip
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file reuse
   dbus at-spi2-core python3-pyatspi
 )
 
@@ -42,6 +44,6 @@ install_missing_packages() {
 build_project() {
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S "$KESTRUN_TOP" -B "$KESTRUN_BUILD" "${launcher[@]}" >/dev/null
+  cmake -S "$KESTRUN_TOP" -B "$KESTRUN_BUILD" "${launcher[@]}" -DKESTRUN_WERROR=ON >/dev/null
   cmake --build "$KESTRUN_BUILD" -j"$(nproc)"
 }

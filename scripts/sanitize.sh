@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kestrun Ads with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan and runs the whole test suite on that build. Any report fails,
 # also one from a program that a test started in the background: every report
@@ -26,7 +28,7 @@ mkdir -p "$reports"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$KESTRUN_TOP" -B "$ASAN_BUILD" "${launcher[@]}" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUN_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUN_BENCHMARKS=OFF -DKESTRUN_WERROR=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$ASAN_BUILD" -j"$(nproc)"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a virtual X display on a free number (screen XVFB_SCREEN, by default
 # 1024x768x24); sets XVFB_PID and DISPLAY.
 # Usage: start_xvfb LOGFILE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "about.h"
 
 #include "platform/fonts.h"
@@ -108,7 +111,7 @@ void frmAbout::buildControls() {
                      boldItalic(msSansSerif(12, true)));
     SSPanel1 = panel(panAbout, twipsRect(720, 1200, 2415, 360), QStringLiteral("Ruzariz's Zephcar"),
                      boldItalic(msSansSerif(12, true)));
-    SSPanel4 = panel(panAbout, twipsRect(1560, 1560, 615, 240), QStringLiteral("v1.10"),
+    SSPanel4 = panel(panAbout, twipsRect(1560, 1560, 615, 240), QStringLiteral("v" KESTRUN_VERSION),
                      msSansSerif(8.24, true));
 
     Picture2 = new PictureBox(panAbout);

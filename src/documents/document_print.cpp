@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "document_print.h"
 
 #include "platform/msgboxstyle.h"
 #include "platform/printer.h"
+#include "platform/twips.h"
 #include "printrichtext.h"
 #include "richtextbox.h"
 #include "shell/appstate.h"
@@ -9,8 +13,8 @@
 
 namespace {
 
-// One inch, in twips.
-constexpr int Margin = 1440;
+// One inch.
+constexpr int Margin = TwipsPerInch;
 
 } // namespace
 

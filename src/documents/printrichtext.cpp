@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "printrichtext.h"
 
 #include "platform/printer.h"
+#include "platform/twips.h"
 #include "richtextpages.h"
 
 #include <QPainter>
@@ -9,8 +13,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double TwipsPerInch = 1440.0;
 
 // Device pixels to twips, whole twips with halves to even.
 qint64 toTwips(double pixels, double dpi) {

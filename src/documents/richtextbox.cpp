@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "richtextbox.h"
 
 #include "media/files.h"
@@ -52,10 +55,6 @@ bool RichTextBox::LoadFile(const Files& files, const QString& path, QString* err
 
 QString RichTextBox::Text() const {
     return rtf::plainText(*document());
-}
-
-int RichTextBox::TextLength() const {
-    return qMax(0, document()->characterCount() - 1);
 }
 
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event) {

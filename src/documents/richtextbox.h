@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QTextEdit>
@@ -15,9 +18,8 @@ public:
     // when the file is missing, unreadable, too large or not RTF; the box then
     // keeps what it showed.
     bool LoadFile(const Files& files, const QString& path, QString* error = nullptr);
-    // The plain text and its length in characters.
+    // The plain text.
     QString Text() const;
-    int TextLength() const;
 
 signals:
     void DblClick();

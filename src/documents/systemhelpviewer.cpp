@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "systemhelpviewer.h"
 
 #include "helpwindow.h"
@@ -25,7 +28,5 @@ void SystemHelpViewer::ShowHelp(const QString& helpFile, int command) {
 }
 
 HelpViewer& helpViewer(Platform& platform) {
-    if (!platform.helpViewer)
-        platform.helpViewer = std::make_shared<SystemHelpViewer>();
-    return *platform.helpViewer;
+    return requireService(platform.helpViewer, "help viewer");
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "platform/helpviewer.h"
@@ -18,5 +21,5 @@ private:
     QPointer<HelpWindow> m_window;
 };
 
-// The platform's help viewer, the program's own when none was put in.
+// The platform's help viewer, as the program (or a test) built it.
 HelpViewer& helpViewer(Platform& platform);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QDateTime>
@@ -19,12 +22,12 @@ struct VolumeEntry {
 };
 
 // Everything the program reads from a medium goes through a Volume: a folder
-// on disk today, a disc image read directly later. Paths are lists of the
+// on disk or a disc image read directly. Paths are lists of the
 // real (already resolved) names below the volume's root.
 class Volume {
 public:
     virtual ~Volume() = default;
-    // What the volume stands for, for messages and logs.
+    // What the volume stands for, for messages.
     virtual QString description() const = 0;
     // nullopt when the folder cannot be listed (no disc, no such folder).
     virtual std::optional<QList<VolumeEntry>> list(const QStringList& folder) const = 0;

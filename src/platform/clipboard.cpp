@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "clipboard.h"
 
 #include "platform.h"
@@ -22,7 +25,5 @@ bool ClipboardService::setImage(const QImage& image) {
 }
 
 ClipboardService& clipboardOf(Platform& platform) {
-    if (!platform.clipboard)
-        platform.clipboard = std::make_shared<ClipboardService>();
-    return *platform.clipboard;
+    return requireService(platform.clipboard, "clipboard");
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QImage>
@@ -13,5 +16,5 @@ public:
     virtual bool setImage(const QImage& image);
 };
 
-// The platform's clipboard, made from the system when none was put in.
+// The platform's clipboard, as the program (or a test) built it.
 ClipboardService& clipboardOf(Platform& platform);

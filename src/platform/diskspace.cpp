@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "diskspace.h"
 
 #include "platform.h"
@@ -19,7 +22,5 @@ std::optional<qint64> DiskSpace::freeBytes(const QString& hostFolder) const {
 }
 
 DiskSpace& diskSpaceOf(Platform& platform) {
-    if (!platform.diskSpace)
-        platform.diskSpace = std::make_shared<DiskSpace>();
-    return *platform.diskSpace;
+    return requireService(platform.diskSpace, "disk space");
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -15,6 +18,5 @@ public:
     virtual std::optional<qint64> freeBytes(const QString& hostFolder) const;
 };
 
-// The platform's disk-space service; the system's own is made when none was
-// put in.
+// The platform's disk-space service, as the program (or a test) built it.
 DiskSpace& diskSpaceOf(Platform& platform);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The application-wide mouse pointer: 11 is the hourglass, 0 the default.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "instancelock.h"
@@ -8,6 +11,7 @@
 #include "settingsstore.h"
 #include "taskbar.h"
 
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
@@ -29,8 +33,8 @@ struct Platform {
     std::shared_ptr<InstanceLock> instanceLock;
     std::shared_ptr<Taskbar> taskbar;
     MousePointer pointer;
-    // Services of the windowed part; each subsystem makes the system's own
-    // when none was put in (tests put in theirs).
+    // Services of the windowed part, built with the others by the program's
+    // composition root (tests put in theirs).
     std::shared_ptr<PrinterService> printer;
     std::shared_ptr<ClipboardService> clipboard;
     std::shared_ptr<ShellLinks> shellLinks;
@@ -52,3 +56,12 @@ struct Platform {
 
     static void endProcessNow(int signal);
 };
+
+// A service the composition root built. A missing one is a fault of the
+// program's setup, not of the user's system: it ends the program and says so.
+template <typename Service>
+Service& requireService(const std::shared_ptr<Service>& service, const char* name) {
+    if (!service)
+        qFatal("Kestrun Ads: the %s service was not built", name);
+    return *service;
+}

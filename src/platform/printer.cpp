@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "printer.h"
 
 #include "platform.h"
@@ -118,7 +121,5 @@ bool PrinterService::setup(QWidget* parent) {
 }
 
 PrinterService& printerOf(Platform& platform) {
-    if (!platform.printer)
-        platform.printer = std::make_shared<PrinterService>();
-    return *platform.printer;
+    return requireService(platform.printer, "printer");
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "printresult.h"
@@ -21,8 +24,8 @@ public:
 
     QPrinter& printer() { return *m_printer; }
 
-    // Sends every later job to a PDF file instead of a printer (tests, and
-    // machines without a printer).
+    // Sends every later job to a PDF file instead of a printer, so that a test
+    // can read what would have been printed.
     void setOutputPdf(const QString& path);
 
     // True when a job can go out: an installed printer is selected, or the
@@ -48,5 +51,5 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-// The platform's printer, made from the system when none was put in.
+// The platform's printer, as the program (or a test) built it.
 PrinterService& printerOf(Platform& platform);

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "printresult.h"
 
+#include "crlf.h"
 #include "msgboxstyle.h"
 #include "platform.h"
 
@@ -24,21 +28,20 @@ PrintResult PrintResult::cancelled() {
 
 void TellPrintResult(Platform& platform, const PrintResult& result, const QString& doneText,
                      const QString& title) {
-    const QString crlf = QStringLiteral("\r\n");
     QString text;
     switch (result.outcome) {
     case PrintResult::Printed:
         text = doneText;
         break;
     case PrintResult::NoPrinter:
-        text = QStringLiteral("No printer is available.") + crlf + crlf +
+        text = QStringLiteral("No printer is available.") + CRLF + CRLF +
                QStringLiteral("Install a printer, then try again.");
         break;
     case PrintResult::Cancelled:
         text = QStringLiteral("Printing was cancelled.");
         break;
     case PrintResult::Failed:
-        text = QStringLiteral("Nothing was printed.") + crlf + crlf + result.reason;
+        text = QStringLiteral("Nothing was printed.") + CRLF + CRLF + result.reason;
         break;
     }
     platform.MsgBox(text, MsgStyle::OkOnly + MsgStyle::Exclamation, title);

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qtmessageboxes.h"
 
+#include "crlf.h"
 #include "msgboxstyle.h"
 
 #include <QApplication>
@@ -10,7 +14,7 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& title) {
     QMessageBox box;
     box.setWindowTitle(title.isEmpty() ? m_defaultTitle : title);
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(CRLF, QLatin1String("\n"));
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
     switch (style & MsgStyle::IconMask) {

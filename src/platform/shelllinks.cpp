@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shelllinks.h"
 
 #include "platform.h"
@@ -16,7 +19,5 @@ bool ShellLinks::open(const QUrl& url) {
 }
 
 ShellLinks& shellLinks(Platform& platform) {
-    if (!platform.shellLinks)
-        platform.shellLinks = std::make_shared<ShellLinks>();
-    return *platform.shellLinks;
+    return requireService(platform.shellLinks, "web links");
 }

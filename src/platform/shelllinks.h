@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QUrl>
@@ -18,5 +21,5 @@ protected:
     virtual bool open(const QUrl& url);
 };
 
-// The platform's shell links, made from the desktop when none was put in.
+// The platform's shell links, as the program (or a test) built it.
 ShellLinks& shellLinks(Platform& platform);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kestrun-rtf2text FILE: prints the text the program's RTF reader makes of FILE, in
 // UTF-8, one line per paragraph, table cells separated by tabs. Exits with 1
 // and a one-line reason when the file cannot be read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Upper halves (bytes 0x80-0xFF) of the single-byte code pages the reader
 // decodes itself. Generated from the code page definitions; 0xFFFD marks a
 // byte the code page leaves undefined.

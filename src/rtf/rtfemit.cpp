@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "rtfemit.h"
 
 #include "platform/twips.h"
@@ -162,7 +165,7 @@ QList<std::pair<int, int>> cellEdges(const Row& row) {
     const qsizetype count = qMax(row.cells.size(), row.def.cells.size());
     int left = qMin(row.def.left, row.def.cells.isEmpty() ? 0 : row.def.cells[0].right - 1);
     for (qsizetype i = 0; i < count; ++i) {
-        int right = i < row.def.cells.size() ? row.def.cells[i].right : left + 1440;
+        int right = i < row.def.cells.size() ? row.def.cells[i].right : left + TwipsPerInch;
         if (right <= left)
             right = left + SnapTwips * 2;
         edges << std::make_pair(left, right);
@@ -194,24 +197,35 @@ Grid gridOf(const Table& table) {
     return grid;
 }
 
-void emitTable(QTextCursor& cursor, const Table& table, Budget& budget, double width) {
-    Grid grid = gridOf(table);
-    const bool byIndex = grid.bounds.size() < 2 || grid.bounds.size() > MaxColumns + 1;
-    int columns = 0;
-    if (byIndex) {
-        for (const Row& row : table.rows)
-            columns = qMax(columns, int(qMax(row.cells.size(), row.def.cells.size())));
-        columns = qBound(1, columns, MaxColumns);
-    } else {
-        columns = int(grid.bounds.size()) - 1;
-    }
-    const int rows = int(table.rows.size());
+// The columns of a table: from the boundaries its rows write, or (when they
+// give too few or too many) by each cell's index.
+struct Columns {
+    Grid grid;
+    bool byIndex = false;
+    int count = 0;
+};
 
+Columns columnsOf(const Table& table) {
+    Columns columns;
+    columns.grid = gridOf(table);
+    const qsizetype bounds = columns.grid.bounds.size();
+    columns.byIndex = bounds < 2 || bounds > MaxColumns + 1;
+    if (columns.byIndex) {
+        for (const Row& row : table.rows)
+            columns.count = qMax(columns.count, int(qMax(row.cells.size(), row.def.cells.size())));
+        columns.count = qBound(1, columns.count, MaxColumns);
+    } else {
+        columns.count = int(bounds) - 1;
+    }
+    return columns;
+}
+
+// The table's own format: alignment, border and column widths.
+QTextTableFormat tableFormat(const Table& table, const Columns& columns) {
     QTextTableFormat format;
     format.setCellSpacing(0);
     format.setBorderCollapse(true);
-    const RowDef& first = table.rows.front().def;
-    format.setAlignment(first.alignment);
+    format.setAlignment(table.rows.front().def.alignment);
     bool border = false;
     for (const Row& row : table.rows) {
         border = border || row.def.border;
@@ -221,11 +235,12 @@ void emitTable(QTextCursor& cursor, const Table& table, Budget& budget, double w
     format.setBorder(border ? 1 : 0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(Qt::black);
-    if (!byIndex) {
-        const int total = grid.bounds.back() - grid.bounds.front();
+    if (!columns.byIndex) {
+        const QList<int>& bounds = columns.grid.bounds;
+        const int total = bounds.back() - bounds.front();
         QList<QTextLength> widths;
-        for (int c = 0; c < columns; ++c) {
-            const int w = grid.bounds[c + 1] - grid.bounds[c];
+        for (int c = 0; c < columns.count; ++c) {
+            const int w = bounds[c + 1] - bounds[c];
             widths << (total <= FixedTableTwips
                            ? QTextLength(QTextLength::FixedLength, double(w) / TwipsPerPixel)
                            : QTextLength(QTextLength::PercentageLength, 100.0 * w / total));
@@ -235,30 +250,37 @@ void emitTable(QTextCursor& cursor, const Table& table, Budget& budget, double w
                             ? QTextLength(QTextLength::FixedLength, double(total) / TwipsPerPixel)
                             : QTextLength(QTextLength::PercentageLength, 100));
     }
-    QTextTable* t = cursor.insertTable(rows, columns, format);
+    return format;
+}
 
-    // Where each cell sits: its first column and the columns it covers.
-    struct Place {
-        int column = 0, span = 1;
-    };
-    QList<QList<Place>> places(rows);
-    for (int r = 0; r < rows; ++r) {
-        const Row& row = table.rows[r];
-        const auto edges = cellEdges(row);
+// Where a cell sits: its first column and the columns it covers.
+struct Place {
+    int column = 0, span = 1;
+};
+using Places = QList<QList<Place>>;
+
+Places placesOf(const Table& table, const Columns& columns) {
+    Places places(table.rows.size());
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        const auto edges = cellEdges(table.rows[r]);
         for (qsizetype i = 0; i < edges.size(); ++i) {
             Place p;
-            if (byIndex) {
-                p.column = int(qMin<qsizetype>(i, columns - 1));
+            if (columns.byIndex) {
+                p.column = int(qMin<qsizetype>(i, columns.count - 1));
             } else {
-                p.column = qMin(grid.columnOf(edges[i].first), columns - 1);
-                p.span = qMax(1, grid.columnOf(edges[i].second) - p.column);
+                p.column = qMin(columns.grid.columnOf(edges[i].first), columns.count - 1);
+                p.span = qMax(1, columns.grid.columnOf(edges[i].second) - p.column);
             }
             places[r] << p;
         }
     }
-    // Merged cells: \clmrg joins a cell to its left neighbour, \clvmrg to the one above.
+    return places;
+}
+
+// Merged cells: \clmrg joins a cell to its left neighbour, \clvmrg to the one above.
+void mergeCells(QTextTable* t, const Table& table, const Places& places, int columns) {
     QList<int> verticalStart(columns, -1);
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < int(table.rows.size()); ++r) {
         const Row& row = table.rows[r];
         for (qsizetype i = 0; i < places[r].size(); ++i) {
             const Place& p = places[r][i];
@@ -287,9 +309,13 @@ void emitTable(QTextCursor& cursor, const Table& table, Budget& budget, double w
             }
         }
     }
-    // Content last: a merged cell shows the content of all cells it covers.
-    QList<QList<bool>> filled(rows, QList<bool>(columns, false));
-    for (int r = 0; r < rows; ++r) {
+}
+
+// Content after merging: a merged cell shows the content of all cells it covers.
+void fillCells(QTextTable* t, const Table& table, const Places& places, int columns, Budget& budget,
+               double width) {
+    QList<QList<bool>> filled(table.rows.size(), QList<bool>(columns, false));
+    for (int r = 0; r < int(table.rows.size()); ++r) {
         const Row& row = table.rows[r];
         for (qsizetype i = 0; i < row.cells.size() && i < places[r].size(); ++i) {
             const QTextTableCell cell = t->cellAt(r, places[r][i].column);
@@ -302,9 +328,13 @@ void emitTable(QTextCursor& cursor, const Table& table, Budget& budget, double w
             used = true;
         }
     }
-    // Cell formats last: a cell's format is that of its first paragraph's mark.
-    const double sidePadding = qMax(2.0, first.gap / double(TwipsPerPixel));
-    for (int r = 0; r < rows; ++r) {
+}
+
+// Cell formats after the content: a cell's format is that of its first
+// paragraph's mark.
+void formatCells(QTextTable* t, const Table& table, const Places& places) {
+    const double sidePadding = qMax(2.0, table.rows.front().def.gap / double(TwipsPerPixel));
+    for (int r = 0; r < int(table.rows.size()); ++r) {
         const Row& row = table.rows[r];
         for (qsizetype i = 0; i < places[r].size(); ++i) {
             QTextTableCell cell = t->cellAt(r, places[r][i].column);
@@ -320,6 +350,16 @@ void emitTable(QTextCursor& cursor, const Table& table, Budget& budget, double w
             cell.setFormat(cf);
         }
     }
+}
+
+void emitTable(QTextCursor& cursor, const Table& table, Budget& budget, double width) {
+    const Columns columns = columnsOf(table);
+    QTextTable* t =
+        cursor.insertTable(int(table.rows.size()), columns.count, tableFormat(table, columns));
+    const Places places = placesOf(table, columns);
+    mergeCells(t, table, places, columns.count);
+    fillCells(t, table, places, columns.count, budget, width);
+    formatCells(t, table, places);
     cursor.setPosition(t->lastPosition() + 1);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the RTF reader collects text into formatted spans and paragraphs.
 #include "platform/twips.h"
 #include "rtffields.h"

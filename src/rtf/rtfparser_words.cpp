@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The control words of the RTF reader, by the property they set.
 #include "rtffields.h"
 #include "rtfparser.h"

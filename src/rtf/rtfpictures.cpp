@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "rtfpictures.h"
 
 #include "platform/twips.h"
@@ -124,8 +127,8 @@ Span PictureStore::make(const PictureData& picture, const QTextCharFormat& base,
             w = double(declared.width()) * TwipsPerPixel;
             h = double(declared.height()) * TwipsPerPixel;
         } else if (picture.format == PictureData::Metafile) {
-            w = picture.width * 1440.0 / 2540.0; // 0.01 mm
-            h = picture.height * 1440.0 / 2540.0;
+            w = picture.width * double(TwipsPerInch) / 2540.0; // 0.01 mm
+            h = picture.height * double(TwipsPerInch) / 2540.0;
         } else {
             w = double(picture.width) * TwipsPerPixel;
             h = double(picture.height) * TwipsPerPixel;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "rtfmodel.h"
@@ -30,7 +33,6 @@ public:
     void endRow(int level);
     // Closes every open table; the end of the document.
     void finish();
-    int openLevels() const { return int(m_open.size()); }
 
     // The row definition being written for a level (\trowd resets it).
     RowDef& definition(int level);

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "media/files.h"
+#include "platform/crlf.h"
 #include "platform/platform.h"
 
 #include <QString>
@@ -39,5 +43,4 @@ inline const QString ProductTitle =
     QStringLiteral("Kestrun Ads: The Marketing of Ruzariz's Zephcar");
 // The main window's caption.
 inline const QString MainCaption =
-    QStringLiteral("Kestrun Ads - The Marketing of Ruzariz's Zephcar v1.10");
-inline const QString CRLF = QStringLiteral("\r\n");
+    QStringLiteral("Kestrun Ads - The Marketing of Ruzariz's Zephcar v" KESTRUN_VERSION);

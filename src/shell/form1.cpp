@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form1.h"
 
 #include "appstate.h"
@@ -5,7 +8,6 @@
 #include "clock.h"
 #include "exitsteps.h"
 #include "platform/twips.h"
-#include "shell_commands.h"
 #include "startup.h"
 #include "widgets/button3d.h"
 
@@ -80,7 +82,6 @@ void Form1::connectEvents() {
     // Each subsystem wires the controls it serves.
     if (m_app.connectSubsystems)
         m_app.connectSubsystems(*this);
-    ConnectShellCommands(*this);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

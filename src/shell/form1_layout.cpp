@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's controls at their designed places (twips ÷ 15 = pixels).
 #include "form1.h"
 
+#include "appstate.h"
 #include "art.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -146,9 +150,7 @@ void Form1::buildControls() {
     SSCommand5 = button(c, QStringLiteral("Wide"), twipsRect(9000, 7920, 1095, 375), true, false);
     SSCommand1 = button(c, QStringLiteral("Exit"), twipsRect(11280, 7920, 615, 375), true, false);
 
-    PnlCoStar =
-        panel(c, twipsRect(120, 7920, 4455, 375),
-              QStringLiteral("Kestrun Ads - The Marketing of Ruzariz's Zephcar v1.10"), true);
+    PnlCoStar = panel(c, twipsRect(120, 7920, 4455, 375), MainCaption, true);
     PnlCoStar->setFont(arial(8));
 
     StatusDay = panel(c, twipsRect(120, 7560, 1455, 375), QStringLiteral("StatusDay"), true);

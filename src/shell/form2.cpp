@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form2.h"
 
 #include "art.h"
@@ -33,7 +36,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     SSPanel2->setFont(arial(14.25, true));
     SSPanel2->setCaption(QStringLiteral("  Kestrun Ads - The Marketing of Ruzariz's Zephcar"));
 
-    Label1 = new QLabel(QStringLiteral("v1.10"), SSPanel2);
+    Label1 = new QLabel(QStringLiteral("v" KESTRUN_VERSION), SSPanel2);
     Label1->setGeometry(twipsRect(7680, 480, 495, 255));
     Label1->setFont(msSansSerif(8.25, true));
 

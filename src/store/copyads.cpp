@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "copyads.h"
 
 #include "platform/msgboxstyle.h"
@@ -74,9 +77,7 @@ void fileFailed(AppState& app, CopyRun& run, CopyView& view, const QString& desc
     app.platform.pointer.set(MousePointer::Hourglass);
 }
 
-// The source file on its volume. The folder resolved at the start of the
-// run serves every file of the list, so that no file costs a folder scan;
-// a name it does not hold is looked up in full.
+// The source file on its volume.
 struct SourceFile {
     std::shared_ptr<Volume> volume;
     QStringList components;
@@ -86,6 +87,9 @@ struct SourceFile {
     bool inRunFolder = false;
 };
 
+// The folder resolved at the start of the run serves every file of the list,
+// so that no file costs a folder scan; a name it does not hold is looked up
+// in full.
 std::optional<SourceFile> findSource(const Files& files, const CopyRun& run, bool inRunFolder) {
     if (inRunFolder) {
         if (!run.sourceFolder || folderOf(run.CopySource) != run.sourceFolderText)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "adprint.h"
 
 #include "platform/clipboard.h"
@@ -24,7 +27,7 @@ PrintResult paintPicture(PrinterService& service, const QPixmap& picture) {
     if (!opened.printed())
         return opened;
     QPrinter& printer = service.printer();
-    const double dotsPerTwip = printer.resolution() / 1440.0;
+    const double dotsPerTwip = printer.resolution() / double(TwipsPerInch);
     const QRectF target(0, 1 * dotsPerTwip, picture.width() * TwipsPerPixel * dotsPerTwip,
                         picture.height() * TwipsPerPixel * dotsPerTwip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

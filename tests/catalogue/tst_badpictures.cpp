@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures that are empty, cut off, corrupt, of another format or of absurd
 // size: a year's first picture gives the medium prompt, a stepping candidate
 // is passed over, and nothing crashes or stays busy.

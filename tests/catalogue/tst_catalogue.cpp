@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The year list, picture naming, the ad count and year selection, driven on
 // the real main window.
 #include "browser.h"

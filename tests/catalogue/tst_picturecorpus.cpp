@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our seed pictures (progressive, CMYK, grey, with an embedded thumbnail,
 // bitmaps of every depth) through year selection and stepping: each shows as
 // drawn, and each cut short at many offsets is a load error — the year's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stepping through the ads of a year with the spin button and the comma and
 // period keys: gaps, wraps, one-ad years, a medium that goes away.
 #include "browser.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box, Help ▸ Contents with the help window, and the two web links.
 #include "commandfakes.h"
 #include "documents/about.h"

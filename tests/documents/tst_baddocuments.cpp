@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile RTF documents on the medium, opened through the real document
 // commands of the main window: a document that is not RTF gives the command's
 // missing-media prompt and no viewer; anything else opens the viewer, which

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three document commands on a medium with and without its documents,
 // the document viewer's window, its ways to close, and its print button.
 #include "demo_medium.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rich text printed page by page to a PDF file: page counts, one-inch
 // margins from the paper's edges, documents that are empty or long, and the
 // ways a job can fail, on CUPS queues of the test's own too.

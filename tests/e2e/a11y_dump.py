@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds in the running viewer over AT-SPI: every control
 # on view with its role, name and text, written to OUT. Fails when one has
 # neither name nor text, or a wanted ROLE=NAME is not on view; then presses

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // e2e-close WINDOW: asks an X window to close the way a window manager's
 // close box does, with a WM_DELETE_WINDOW message. Under Xvfb with no window
 // manager nothing else can click a close box for the end-to-end run.

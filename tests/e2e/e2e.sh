@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built viewer end to end in a real X window (Xvfb, no window manager) on
 # a generated medium in drive D:, driven with xdotool at the designed pixel
 # positions: a year button, the period and comma keys, zoom in and out by

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "HWI" from a program folder that cannot be written, as from a disc, a
 # read-only mount or an install for all users: the built viewer, run as an
 # unprivileged user in a real X window (Xvfb, no window manager), must read

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: a virtual display, the viewer's windows
 # found and waited for, message boxes answered, screenshots kept.
 # A script sets `out` (where screenshots go) and calls e2e_init before the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // e2e-messagebox OUT.png TEXT: shows the message box that the viewer shows
 // for TEXT after a print (OK button, exclamation icon, the product title) on
 // the current display, through the viewer's own message-box code, and saves a

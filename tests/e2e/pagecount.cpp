@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // e2e-pagecount PRINTER FILE.rtf OUT.pdf: lays an RTF document out for the
 // named printer's paper exactly as the document viewer's print button does,
 // writes the pages to a PDF file instead of the queue, and prints their

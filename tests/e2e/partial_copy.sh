@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A copy to the hard disk that fails part way, then completed: the built
 # viewer in a real X window (Xvfb, no window manager) copies the demo medium
 # from drive D: into its program folder, whose ads folder is a small tmpfs

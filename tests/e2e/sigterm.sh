@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer ended from outside while it hides the taskbar, in a real X window
 # (Xvfb, no window manager). On an 800 × 600 screen, the only one where the
 # "HideStatusBar" command is offered, a desktop panel's dock window is made;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window on an 800 × 600 screen, with a window manager that draws a
 # frame (openbox) or with none: the first start without settings fits the
 # screen frame included, the stepping row is usable after Wide and Zoom Out,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain driver for machines without libFuzzer: runs a fuzz target once
 // on every file named on the command line, and on every file of every folder
 // named there, in name order. A crash ends it like the fuzzer would.

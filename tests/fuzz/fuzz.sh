@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the RTF reader and the picture loading, each for SECONDS (default 60,
 # or $KESTRUN_FUZZ_SECONDS), both at once on two cores.
 #
@@ -46,7 +48,7 @@ if [ -n "${KESTRUN_FUZZ_PLAIN:-}" ] || ! command -v clang++ >/dev/null ||
   fi
   echo "No libFuzzer here (clang missing, or KESTRUN_FUZZ_PLAIN set): the plain driver runs every input once."
   plain="$build-plain" # the compiler of a folder cannot change
-  cmake -S "$top" -B "$plain" "${launcher[@]}" -DKESTRUN_LIBFUZZER=OFF >/dev/null
+  cmake -S "$top" -B "$plain" "${launcher[@]}" -DKESTRUN_LIBFUZZER=OFF -DKESTRUN_WERROR=ON >/dev/null
   cmake --build "$plain" -j"$(nproc)" --target fuzz_rtf fuzz_picture
   for t in "${targets[@]}"; do
     mapfile -t dirs < <(inputs "$t")
@@ -59,7 +61,7 @@ fi
 # are built, so only the libraries they need are compiled with clang.
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" "${launcher[@]}" \
-  -DKESTRUN_LIBFUZZER=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKESTRUN_LIBFUZZER=ON -DKESTRUN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_rtf fuzz_picture

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture loading of year selection and stepping on any bytes: the file
 // read from the medium and decoded, then made the pixmap the three picture
 // controls share and stretched into the normal view's box.

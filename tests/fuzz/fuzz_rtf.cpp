@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The RTF reader on any bytes, followed by what the document viewer and the
 // printer do with its result: the layout at the viewer's width and the text.
 #include "fuzzapp.h"

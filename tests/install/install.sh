@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installed like a desktop program. `cmake --install` into a scratch DESTDIR
 # must put exactly the expected files in their FHS places, with a desktop
 # entry and AppStream metadata that pass their validators. The installed
@@ -17,7 +19,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=tests/e2e/lib.sh
 source "$here/../e2e/lib.sh"
 need_tools desktop-file-validate appstreamcli xorriso dpkg-deb dpkg-shlibdeps file xclip \
-  Xvfb xdotool import compare convert identify
+  Xvfb xdotool xprop import compare convert identify
 e2e_init
 
 SIDES=(16 22 24 32 48 64 128 256)
@@ -81,6 +83,10 @@ main_window
 [ "$(readlink "/proc/$viewer/exe")" = "$prefix/bin/KestrunAds" ] ||
   fail "the viewer started is $(readlink "/proc/$viewer/exe"), not the installed one"
 [ -z "$(windows_named "$TITLE")" ] || fail "a message box (the CD-ROM prompt?) is open at start"
+# The desktop ties the window to its launcher by the window's class.
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
+xprop -id "$win" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+  fail "the window's class ($(xprop -id "$win" WM_CLASS)) is not the entry's '$wm_class'"
 expect_year_1964 "$medium"
 
 step "help from the share folder"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a medium read straight from a CD image file, in the three
 // naming schemes: the start-up search, stepping through a year with a gap,
 // the documents, the copy to the hard disk, and damaged images.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CD image files read as volumes: the three naming schemes, reading files
 // whole, in pieces and compressed, damaged images, images that change, and
 // the ways an image reaches a drive letter.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's dock windows found, hidden and shown over X11. Under a
 // virtual X display the test makes its own dock windows, as a desktop panel
 // would; on any other platform there is no taskbar and nothing happens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The RTF reader on real documents nobody here wrote: every file of the
 // public test data (tests/data) is read, and its plain text must match the
 // text a trusted converter made of it, with runs of white space counted as

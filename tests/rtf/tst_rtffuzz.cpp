@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The RTF reader on hostile input: deep nesting, huge binary runs and
 // picture sizes, floods of cells, and random or mutated bytes. Every input
 // must give a document or a clean error, with structures bounded by the

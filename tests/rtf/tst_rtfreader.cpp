@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The RTF reader on small hand-written documents: formatting, paragraphs,
 // special characters, code pages, Unicode, fields, destinations, lists,
 // tables and pictures.

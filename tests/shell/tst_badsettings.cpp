@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saved window measures that cannot be read, and settings files that are
 // damaged or missing, through the real main window: the load step skips what
 // it cannot use, shows no message, puts the window on the screen, and the

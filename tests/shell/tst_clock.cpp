@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three clock panels of the main window.
 #include "fixtures.h"
 #include "shell/clock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as designed, its exit routes, the splash and the real
 // message boxes.
 #include "fixtures.h"

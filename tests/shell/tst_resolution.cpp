@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Check Screen Resolution Setting" for screens of several sizes and pixel
 // densities, byte for byte.
 #include "fixtures.h"

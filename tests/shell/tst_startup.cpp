@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's load step driven with scripted message boxes, drives in
 // temporary folders, a fixed screen and a temporary settings store.
 #include "fixtures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The taskbar command on the menu bar and the resize rule, against a
 // recording taskbar.
 #include "commandfakes.h"

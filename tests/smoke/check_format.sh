@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ source of ours differs from its clang-format form.
 set -euo pipefail
 fmt="$1"

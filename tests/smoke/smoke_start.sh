@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built viewer in a virtual X display on a generated medium in
 # drive D: and finds its main window by caption.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The copy engine: the list, the block copy and its gauges, the result, and
 // the faults a copy meets on the way (a full disk, a read-only destination,
 // a medium that disappears), each with nothing lost.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The copy panel on the real main window: its controls, the free-space test
 // of the copy command, and copy runs started with a click on "Copy Ads".
 #include "fixtures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Remove Ads from Hard Drive" on the real main window: what it deletes,
 // what it must never delete, what it says, and the end of the program.
 #include "fixtures.h"

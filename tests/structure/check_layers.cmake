@@ -1,10 +1,13 @@
+# SPDX-FileCopyrightText: Kestrun Ads developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Derives the folder-level include graph of the sources under SRC and fails
 # on an include that points up the layers, on a cycle, on a source outside
 # the layer folders, and on a folder's CMakeLists.txt that lists another
 # folder's files. Usage: cmake -DSRC=<src folder> -P check_layers.cmake
 #
 # The layers, lowest first: a folder may include its own files and those of
-# the folders before it.
+# the folders before it. With -DTESTS=<tests folder> the tests' folders are
+# checked too (see below).
 cmake_minimum_required(VERSION 3.20)
 set(LAYERS platform media rtf widgets shell catalogue view store documents app)
 
@@ -106,6 +109,36 @@ foreach(layer IN LISTS LAYERS)
     problem("${layer}/CMakeLists.txt names a file of another folder: ${line}")
   endforeach()
 endforeach()
+
+# The tests mirror the source folders: tests/<folder> holds the tests of
+# src/<folder> (tests/tools those of tools/), beside the folders of the kinds
+# of run. A test includes files beside it, the shared fixtures and the
+# program's own, never those of another test folder.
+if(DEFINED TESTS)
+  get_filename_component(TESTS "${TESTS}" ABSOLUTE)
+  set(RUN_KINDS e2e fuzz smoke install structure fixtures data tools)
+  file(GLOB test_folders RELATIVE "${TESTS}" "${TESTS}/*")
+  foreach(folder IN LISTS test_folders)
+    if(IS_DIRECTORY "${TESTS}/${folder}" AND NOT folder IN_LIST RUN_KINDS AND
+       NOT (folder IN_LIST LAYERS AND IS_DIRECTORY "${SRC}/${folder}"))
+      problem("tests/${folder}/ is neither a folder of src/ nor a kind of run")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE test_sources RELATIVE "${TESTS}" "${TESTS}/*.h" "${TESTS}/*.cpp")
+  list(FILTER test_sources EXCLUDE REGEX "^(data|structure)/")
+  foreach(file IN LISTS test_sources)
+    get_filename_component(dir "${file}" DIRECTORY)
+    file(STRINGS "${TESTS}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+      if(NOT target MATCHES "\\.moc$" AND NOT EXISTS "${TESTS}/${dir}/${target}" AND
+         NOT EXISTS "${TESTS}/fixtures/${target}" AND NOT EXISTS "${SRC}/${target}" AND
+         NOT EXISTS "${SRC}/../tools/make-demo-medium/${target}")
+        problem("tests/${file}: \"${target}\" is not beside it, in fixtures/ or in the program")
+      endif()
+    endforeach()
+  endforeach()
+endif()
 
 message("Folders and the folders they include:")
 foreach(layer IN LISTS LAYERS)

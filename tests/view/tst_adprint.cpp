@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing the ad to a PDF file and to CUPS queues of the test's own, Print
 // Setup, copying to the clipboard, and the pop-up menu on the picture.
 #include "browser.h"

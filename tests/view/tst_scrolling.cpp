@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scrolling the zoomed picture: the ranges follow the picture, picDest moves
 // and grows with the values, negative maxima, dragging the thumb.
 #include "browser.h"

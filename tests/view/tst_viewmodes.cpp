@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The normal, zoomed-in and wide views, switched by the buttons and the
 // double-clicks on the real window.
 #include "browser.h"

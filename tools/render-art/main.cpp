@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Kestrun Ads developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders one of our SVG drawings into the picture file the windows load at
 // start-up, so that no drawing is rendered while the user waits.
 // Usage: render-art IN.svg OUT.(bmp|jpg|png) WIDTH HEIGHT
