@@ -182,7 +182,9 @@ void BenchViewer::show() {
     QCoreApplication::processEvents();
 }
 
-double settledStepMs(Form1& form, const std::function<void()>& step) {
+double settledStepMs(Form1& form, const std::function<void()>& step, int pauseMs) {
+    if (pauseMs > 0)
+        pause(pauseMs);
     const double ms = timeMs([&] {
         step();
         form.Image1->repaint();

@@ -61,5 +61,8 @@ struct BenchViewer {
 
 // The work of one navigation step as the user sees it, the step and the
 // repaint of the picture, in ms; then the look-ahead is let finish, as in a
-// user's long pause.
-double settledStepMs(Form1& form, const std::function<void()>& step);
+// user's long pause. With `pauseMs` the window first idles that long, so that
+// two runs compare the same click after the same wait (a processor that was
+// idle for a quarter of a second is slower to start than one that just
+// worked).
+double settledStepMs(Form1& form, const std::function<void()>& step, int pauseMs = 0);

@@ -76,7 +76,8 @@ Round measure(BenchViewer& v, std::optional<SlowVolume::Speed> speed) {
     QCoreApplication::processEvents();
     form.lookAhead->waitForDone();
     for (int k = 0; k < 2 * AdsInYear; ++k)
-        r.settledMs << settledStepMs(form, [&] { StepForward(form); });
+        r.settledMs << settledStepMs(
+            form, [&] { StepForward(form); }, UserPauseMs);
     return r;
 }
 
