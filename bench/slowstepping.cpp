@@ -77,7 +77,7 @@ Round measure(BenchViewer& v, std::optional<SlowVolume::Speed> speed) {
     form.lookAhead->waitForDone();
     for (int k = 0; k < 2 * AdsInYear; ++k)
         r.settledMs << settledStepMs(
-            form, [&] { StepForward(form); }, UserPauseMs);
+            form, [&] { StepForward(form); }, workload(UserPauseMs, 20));
     return r;
 }
 
