@@ -251,10 +251,16 @@ menu_entries() {
       }'
 }
 
-# Clicks entry $1 (from 0) of the menu bar when the bar shows $2 entries.
+# Clicks entry $1 (from 0) of the menu bar when the bar shows $2 entries. A
+# window just mapped may not have painted its bar yet (a slow build on a busy
+# machine): the bar is looked at again for up to 20 s.
 click_menu_entry() {
-  local entries first last
+  local entries first last tries=0
   mapfile -t entries < <(menu_entries)
+  while [ "${#entries[@]}" -ne "$2" ] && [ $((tries += 1)) -le 100 ]; do
+    sleep 0.2
+    mapfile -t entries < <(menu_entries)
+  done
   if [ "${#entries[@]}" -ne "$2" ]; then
     echo "the menu bar shows ${#entries[@]} entries, not $2: ${entries[*]}" >&2
     return 1
