@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <algorithm>
@@ -90,6 +91,25 @@ int benchExit() {
     if (rowsReported == 0)
         benchFailed(QStringLiteral("no figure was reported"));
     return failures == 0 ? 0 : 1;
+}
+
+QString scaleFromArguments(int argc, char* argv[]) {
+    if (argc < 2 || QByteArray(argv[1]) != "--scale-2")
+        return {};
+    qputenv("QT_SCALE_FACTOR", "2");
+    return QStringLiteral(", at 2x");
+}
+
+void runAtTwiceTheScale() {
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scale-2")});
+    const bool ended = child.waitForFinished(30 * 60 * 1000);
+    if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        benchFailed(QStringLiteral("the run at twice the scale did not end cleanly"));
+    else
+        ++rowsReported; // its own rows, each a measurement, were checked there
 }
 
 void pause(int ms) {

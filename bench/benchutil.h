@@ -30,6 +30,14 @@ void reportBound(const QString& what, double ours, double baseline, double bound
 void benchFailed(const QString& why);
 // What main() returns: 0 only when rows were reported and none failed.
 int benchExit();
+// The scale a benchmark is run at: "--scale-2" as its first argument sets
+// QT_SCALE_FACTOR=2 (call before the application is made); the label its
+// rows carry then.
+QString scaleFromArguments(int argc, char* argv[]);
+// Runs this benchmark again at twice the scale in a process of its own (the
+// scale is fixed when an application starts); its rows are printed with
+// ours, and a child that fails fails this benchmark.
+void runAtTwiceTheScale();
 // Runs the event loop for this long, as a user's pause does.
 void pause(int ms);
 // A photo-like picture (gradients, shapes and grain) that compresses like a scan.

@@ -3,7 +3,8 @@
 
 // Peak memory after visiting every year of the demo medium, against a bare
 // main window holding the medium's largest picture decoded twice; then the
-// same for one year whose first ad is a 48-megapixel scan.
+// same for one year whose first ad is a 48-megapixel scan; each also at twice
+// the scale, against the bare window at that scale.
 #include "benchutil.h"
 #include "catalogue/lookahead.h"
 #include "catalogue/selectyear.h"
@@ -45,8 +46,11 @@ int child(int argc, char* argv[], const QString& medium, int years) {
 }
 
 // The peak a child process printed; 0 when it did not end cleanly.
-qint64 peakOf(const QString& program, const QStringList& args) {
+qint64 peakOf(const QString& program, const QStringList& args, const QString& scale) {
     QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    proc.setProcessEnvironment(env);
     proc.start(program, args);
     const bool ended = proc.waitForFinished(120000);
     const QByteArray out = proc.readAllStandardOutput();
@@ -85,9 +89,11 @@ int main(int argc, char* argv[]) {
     const QString bare =
         QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
     const QString years = QString::number(workload(36, 4));
-    report(QStringLiteral("Peak memory after visiting every year (demo medium)"),
-           peakOf(self, {"--child", medium, years}) / 1024.0, peakOf(bare, {largest}) / 1024.0, 1.5,
-           QStringLiteral("MB"));
+    for (const char* scale : {"1", "2"})
+        report(QStringLiteral("Peak memory after visiting every year (demo medium), at %1x")
+                   .arg(QLatin1String(scale)),
+               peakOf(self, {"--child", medium, years}, QLatin1String(scale)) / 1024.0,
+               peakOf(bare, {largest}, QLatin1String(scale)) / 1024.0, 1.5, QStringLiteral("MB"));
 
     // A scan above Qt's default limit for one picture (128 MB decoded) as the
     // first ad of 1964; the quick run keeps it just above that limit.
@@ -101,9 +107,12 @@ int main(int argc, char* argv[]) {
         }
         big.save(scan, "JPEG", 80);
     }
-    report(QStringLiteral("Peak memory showing a %1-megapixel scan (1964)")
-               .arg(QImageReader(scan).size().width() * 6 / 1000),
-           peakOf(self, {"--child", medium, QStringLiteral("1")}) / 1024.0,
-           peakOf(bare, {scan}) / 1024.0, 1.5, QStringLiteral("MB"));
+    for (const char* scale : {"1", "2"})
+        report(QStringLiteral("Peak memory showing a %1-megapixel scan (1964), at %2x")
+                   .arg(QImageReader(scan).size().width() * 6 / 1000)
+                   .arg(QLatin1String(scale)),
+               peakOf(self, {"--child", medium, QStringLiteral("1")}, QLatin1String(scale)) /
+                   1024.0,
+               peakOf(bare, {scan}, QLatin1String(scale)) / 1024.0, 1.5, QStringLiteral("MB"));
     return benchExit();
 }

@@ -118,5 +118,5 @@ static void prepareNow(Form1& form) {
             paths << (found != sources.end() ? *found : sources.first());
         }
     }
-    form.lookAhead->prepare(*app.platform.files, paths, form.Image1->size());
+    form.lookAhead->prepare(*app.platform.files, paths, form.Image1->deviceSize());
 }

@@ -26,7 +26,7 @@ public:
 
     struct Picture {
         QImage image;     // the picture as loaded
-        QImage stretched; // the same scaled to the size asked for, when it could be made
+        QImage stretched; // the same scaled to the device size asked for, when it could be made
     };
 
     // Waits until the worker has nothing left to do.
@@ -35,7 +35,8 @@ public:
     bool busy() const;
 
     // Starts preparing these files on the worker (read, decoded, and scaled
-    // smoothly to `stretchTo`); here only their size and time are looked up.
+    // smoothly to `stretchTo`, in device pixels); here only their size and
+    // time are looked up.
     // Everything else prepared before is dropped, a read under way for it
     // given up.
     void prepare(const Files& files, const QStringList& paths, QSize stretchTo);

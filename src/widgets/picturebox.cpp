@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include <cmath>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     ensureAccessibleControls();
@@ -23,7 +26,7 @@ void PictureBox::setBackColor(const QColor& color) {
 void PictureBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
     if (m_autoSize && !picture.isNull())
-        resize(picture.size());
+        resize(picture.deviceIndependentSize().toSize());
     update();
 }
 
@@ -32,6 +35,11 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         return;
     QPainter p(this);
     p.setClipRect(event->rect());
+    // One picture pixel per logical pixel: at a whole ratio each becomes an
+    // even square of device pixels; at a fractional one nearest sampling
+    // would make them one or two pixels wide, so they are blended instead.
+    const qreal ratio = p.device()->devicePixelRatioF() / m_picture.devicePixelRatioF();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     p.drawPixmap(0, 0, m_picture);
 }
 
@@ -58,13 +66,6 @@ bool isLightweight(const QWidget* w) {
 
 } // namespace
 
-bool StretchImage::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::ZOrderChange)
-        stayBelowWindowedSiblings();
-    return handled;
-}
-
 // Children are listed bottom first: the image goes under the lowest windowed
 // sibling that now lies below it.
 void StretchImage::stayBelowWindowedSiblings() {
@@ -88,12 +89,34 @@ void StretchImage::setPicture(const QPixmap& picture, const QImage& stretched) {
     update();
 }
 
+QSize StretchImage::deviceSize(qreal ratio) const {
+    return QSize(qCeil(width() * ratio - 0.01), qCeil(height() * ratio - 0.01));
+}
+
+bool StretchImage::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ZOrderChange)
+        stayBelowWindowedSiblings();
+    // On a screen of another scale the stretched picture is made again, for
+    // its pixels, at the next paint.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return handled;
+}
+
 void StretchImage::paintEvent(QPaintEvent*) {
     if (m_picture.isNull() || width() <= 0 || height() <= 0)
         return;
-    if (m_scaled.size() != size())
-        m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(this);
+    // The ratio of what is painted on: the screen, or a grab at any ratio.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    const QSize device = deviceSize(ratio);
+    if (m_scaled.size() != device) {
+        m_scaled = m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    } else if (m_scaled.devicePixelRatioF() != ratio) {
+        m_scaled.setDevicePixelRatio(ratio);
+    }
     p.drawPixmap(0, 0, m_scaled);
 }
 

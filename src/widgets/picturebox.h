@@ -33,7 +33,9 @@ private:
 };
 
 // An image control: stretches its picture to fill its whole rectangle, width
-// and height scaled independently, with smooth filtering.
+// and height scaled independently, with smooth (area-averaging) filtering. The
+// stretched picture is made at the device pixels the rectangle covers, so that
+// on a screen of any scale one sample of it meets one pixel of the screen.
 // An image is drawn on its container's own surface, so every windowed sibling
 // (button, panel, text box, picture box, scroll bar) lies above it whatever
 // the order they were made or raised in; raising an image orders it among the
@@ -43,9 +45,12 @@ class StretchImage : public QWidget {
 public:
     explicit StretchImage(QWidget* parent = nullptr);
     const QPixmap& picture() const { return m_picture; }
-    // `stretched`, when given, is the picture already scaled to some size; it
-    // is used while the control has that size.
+    // `stretched`, when given, is the picture already scaled to some device
+    // size; it is used while the control covers that many device pixels.
     void setPicture(const QPixmap& picture, const QImage& stretched = QImage());
+    // The device pixels the control covers at a pixel ratio.
+    QSize deviceSize(qreal ratio) const;
+    QSize deviceSize() const { return deviceSize(devicePixelRatioF()); }
 
 signals:
     void doubleClicked();
@@ -61,5 +66,5 @@ private:
     void stayBelowWindowedSiblings();
 
     QPixmap m_picture;
-    QPixmap m_scaled; // the picture at the current size, made once per size
+    QPixmap m_scaled; // the picture at the current device size, made once per size
 };

@@ -8,7 +8,8 @@
 # real CUPS queue (cups-pdf, on a CUPS server of our own), Print Setup onto a
 # queue that rejects jobs and onto a stopped one and the failure they must
 # bring, copying the ad to the X clipboard, closing the window, and the window
-# geometry saved at the end. Screenshots and PDFs are kept in OUT for people
+# geometry saved at the end; then, on a 2560 x 1600 screen at scale 2, the
+# stretched ad at the screen's device pixels. Screenshots and PDFs are kept in OUT for people
 # to look at.
 # Usage: e2e.sh KestrunAds make-demo-medium e2e-pagecount e2e-close e2e-messagebox OUT
 set -uo pipefail
@@ -451,5 +452,26 @@ if [ "$saved" = "$want" ]; then
 else
   fail "saved geometry '$saved', expected '$want'"
 fi
+
+step "a 2x screen: the ad at the screen's own pixels"
+# 2560 x 1600 at scale 2: controls keep their logical places, and the
+# stretched ad must be made from the picture at the device pixels it covers,
+# not at its logical size and then doubled. A picture with fine grain tells
+# the two apart; it replaces 1964's first ad.
+kill "$XVFB_PID" 2>/dev/null
+wait "$XVFB_PID" 2>/dev/null
+XVFB_SCREEN=2560x1600x24 start_xvfb "$work/xvfb-2x.log" || die "Xvfb at 2560x1600 did not start"
+convert -size 1600x2000 -seed 7 plasma:fractal "$(ad 64tova00.jpg)"
+convert "$(ad 64tova00.jpg)" -resize '886x1110!' "$work/ad00-device.png"
+convert "$(ad 64tova00.jpg)" -resize '443x555!' -scale '886x1110!' "$work/ad00-doubled.png"
+: >"$work/viewer.log"
+KESTRUN_DRIVES="D=$work/cd" QT_SCALE_FACTOR=2 start_viewer "$exe"
+main_window
+cy=$((Y + 2 * MENU_BAR))
+xdotool mousemove --sync $((cx + 2 * (8 + 24 + 36))) $((cy + 2 * (16 + 16))) click 1
+expect_view year-1964-2x "886x1110+$((cx + 2 * 328))+$cy" "$work/ad00-device.png" "$work/ad00-doubled.png"
+"$closer" "$win" || fail "the main window at 2x could not be asked to close"
+wait_ended "$viewer" || fail "the program at 2x did not end when its window was closed"
+viewer=""
 
 e2e_finish

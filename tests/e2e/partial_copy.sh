@@ -8,7 +8,9 @@
 # pictures make them fail instead). After a restart the pictures are read
 # from that partial copy: a year that was not copied must still show, with
 # no prompt for the CD-ROM. A second copy run must then leave every picture
-# of the medium in the program folder, with no error on the way.
+# of the medium in the program folder, with no error on the way. The screen
+# is a 1920 x 1080 one, larger than the window: the copy panel must still be
+# reached where it shows.
 # Usage: partial_copy.sh KestrunAds make-demo-medium e2e-close OUT
 set -uo pipefail
 exe="$1"
@@ -85,8 +87,14 @@ copy_run() {
   xdotool key Down Return
   wait_gone "$menu"
   # The panel (486 × 345 pixels) is centred on a screen-sized area from the
-  # client origin; "Copy Ads" lies at 24, 288 in it, 217 × 33.
+  # client origin where it lies wholly in the client area there, else on the
+  # client area; "Copy Ads" lies at 24, 288 in it, 217 × 33.
   local px=$(((screen_w - 486 + 1) / 2)) py=$(((screen_h - 345 + 1) / 2))
+  local client_w=$WIDTH client_h=$((HEIGHT - MENU_BAR))
+  if [ $((px + 486)) -gt "$client_w" ] || [ $((py + 345)) -gt "$client_h" ]; then
+    px=$(((client_w - 486) / 2))
+    py=$(((client_h - 345) / 2))
+  fi
   sleep 0.5
   shot "$1-panel"
   xdotool mousemove --sync $((cx + px + 24 + 108)) $((cy + py + 288 + 16)) click 1

@@ -12,6 +12,7 @@
 #include "widgets/scrollbar.h"
 #include "widgets/spinbutton.h"
 
+#include <QBuffer>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -32,6 +33,7 @@ private slots:
     void copyPanelStaysInFront();
     void counterIsOnlyADisplay();
     void keysScrollTheZoomedAd();
+    void adMeetsTheScreensPixels();
 };
 
 namespace {
@@ -354,6 +356,57 @@ void TestViewModes::keysScrollTheZoomedAd() {
     QCOMPARE(f.HScroll1->Value(), f.HScroll1->singleStep());
     QTest::keyClick(f.HScroll1, Qt::Key_Left);
     QCOMPARE(f.HScroll1->Value(), 0);
+}
+
+namespace {
+
+// Columns of a grab, along its middle row, that differ from the next one by
+// more than half the grey scale.
+int edgesAcross(const QImage& shot) {
+    int edges = 0;
+    for (int x = 0; x + 1 < shot.width(); ++x)
+        edges += qAbs(qGray(shot.pixel(x, shot.height() / 2)) -
+                      qGray(shot.pixel(x + 1, shot.height() / 2))) > 128;
+    return edges;
+}
+
+} // namespace
+
+// Run at several scales (QT_SCALE_FACTOR): an ad of black and white stripes
+// one picture pixel wide, as many as the device pixels of the normal view.
+// Made at the device size the stripes stay sharp; made at the logical size
+// and enlarged they would turn grey.
+void TestViewModes::adMeetsTheScreensPixels() {
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize device(qCeil(443 * ratio - 0.01), qCeil(555 * ratio - 0.01));
+    QImage stripes(device, QImage::Format_RGB32);
+    for (int x = 0; x < device.width(); ++x)
+        for (int y = 0; y < device.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && stripes.save(&buffer, "JPG", 100));
+    Browser b;
+    b.addFile(1964, 0, jpeg);
+    b.addFile(1964, 1, jpeg); // the look-ahead prepares this one
+    b.start();
+    b.clickYear(1964);
+    Form1& f = *b.form;
+    const QImage normal = f.Image1->grab().toImage();
+    QCOMPARE(normal.size(), device);
+    QVERIFY2(edgesAcross(normal) > device.width() * 9 / 10, qPrintable(QString::number(ratio)));
+    QTest::keyClick(f.cmdYear[1], Qt::Key_Period);
+    QVERIFY(b.showsFile(1964, 1));
+    QVERIFY(edgesAcross(f.Image1->grab().toImage()) > device.width() * 9 / 10);
+
+    // At natural size each picture pixel is a whole number of device pixels
+    // wide at a whole ratio, all of them alike.
+    if (ratio == std::floor(ratio)) {
+        userClick(f.cmdZoom);
+        QImage zoomed = f.picDest->grab().toImage();
+        zoomed = zoomed.copy(0, 0, qMin(zoomed.width(), device.width() * int(ratio)), 8);
+        QCOMPARE(edgesAcross(zoomed), zoomed.width() / int(ratio) - 1);
+    }
 }
 
 QTEST_MAIN(TestViewModes)
