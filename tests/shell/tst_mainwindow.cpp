@@ -417,8 +417,8 @@ void TestMainWindow::realMessageBoxEscapeIsCancel() {
 
 // Each shown text of a window that reads below 4.5 : 1 on its pixels: its face
 // is the colour just inside its frame, its text the one farthest from that.
-static QStringList unreadable(const QWidget* window, const QList<QWidget*>& designPairs) {
-    QStringList out;
+static QString unreadable(const QWidget* window, const QList<QWidget*>& designPairs) {
+    QString out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         auto* panel = qobject_cast<Panel3D*>(w);
         const QString text = panel ? panel->caption() : w->property("text").toString();
@@ -430,7 +430,7 @@ static QStringList unreadable(const QWidget* window, const QList<QWidget*>& desi
             most = qMax(most, contrastRatio(image.pixelColor(i % image.width(), i / image.width()),
                                             image.pixelColor(0, 0)));
         if (most < 4.5)
-            out << text + QStringLiteral(" at %1").arg(most);
+            out += text + QStringLiteral(" at %1; ").arg(most);
     }
     return out;
 }
@@ -455,11 +455,11 @@ void TestMainWindow::textsReadUnderAnyDesktopPalette() {
         form.copyPanel->showSource(QStringLiteral("D:\\Ads\\64tova00.jpg"));
         // The design's own pairs: red and green captions on the grey face.
         const QList<QWidget*> designPairs(form.cmdYear.begin() + 10, form.cmdYear.begin() + 30);
-        QCOMPARE(unreadable(&form, designPairs), QStringList());
-        QCOMPARE(unreadable(&splash, {}), QStringList());
+        QCOMPARE(unreadable(&form, designPairs), QString());
+        QCOMPARE(unreadable(&splash, {}), QString());
         // The about box disables the main window, whose texts still read.
-        QCOMPARE(unreadable(ShowAbout(env.app(), form), {}), QStringList());
-        QCOMPARE(unreadable(&form, designPairs), QStringList());
+        QCOMPARE(unreadable(ShowAbout(env.app(), form), {}), QString());
+        QCOMPARE(unreadable(&form, designPairs), QString());
     }
 }
 
