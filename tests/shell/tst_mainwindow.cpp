@@ -438,11 +438,9 @@ static QString unreadable(const QWidget* window, const QList<QWidget*>& designPa
 void TestMainWindow::textsReadUnderAnyDesktopPalette() {
     const QPalette desktop = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
-    const QColor light(238, 238, 238), grey(53, 53, 53);
     for (bool dark : {false, true}) {
-        if (dark) // light text on dark faces, as Adwaita's and Breeze's dark schemes
-            QApplication::setPalette(QPalette(light, grey, grey.lighter(), grey.darker(), grey,
-                                              light, Qt::white, grey.darker(150), grey));
+        if (dark) // white text on dark faces, as a dark desktop scheme gives
+            QApplication::setPalette(QPalette(QColor(53, 53, 53)));
         TestEnv env;
         Form1 form(env.app());
         Form2 splash;
