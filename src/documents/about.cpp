@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "weblinks.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 
@@ -88,9 +89,7 @@ frmAbout::frmAbout(AppState& app, Form1& main)
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(twipsToPixels(WidthTwips), twipsToPixels(HeightTwips));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
+    setPalette(designPalette(QColor(192, 192, 192), Qt::black));
     buildControls();
     Form_Load();
 }
@@ -116,7 +115,7 @@ void frmAbout::buildControls() {
 
     Picture2 = new PictureBox(panAbout);
     Picture2->setGeometry(twipsRect(3600, 240, 2415, 1215));
-    Picture2->setBackColor(Qt::white);
+    Picture2->setPalette(designPalette(Qt::white, Qt::black));
     Picture2->setPicture(
         QPixmap::fromImage(renderArt(QStringLiteral("quillon.svg"), QSize(165, 82))));
     Picture2->setAccessibleName(QStringLiteral("Quillon Software"));

@@ -9,6 +9,7 @@
 #include "richtextbox.h"
 #include "shell/appstate.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 
 #include <QPalette>
 #include <QTimer>
@@ -29,6 +30,8 @@ txtForm::txtForm(AppState& app, QWidget* mainWindow)
     rtbText = new RichTextBox(this);
     rtbText->setObjectName(QStringLiteral("rtbText"));
     rtbText->setGeometry(twipsRect(120, 120, 7695, 6015));
+    // The documents choose their colours for a white page, as they print.
+    rtbText->setPalette(designPalette(Qt::white, Qt::black));
     SSCommand1 = new Button3D(QStringLiteral("OK"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(twipsRect(120, 6240, 6255, 375));

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "startup.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -19,6 +20,10 @@ Form1::Form1(AppState& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
     setWindowTitle(MainCaption);
     setWindowIcon(programIcon());
     m_client = new QWidget(this);
+    // The client area shows the controls' grey face under any desktop scheme;
+    // the menu bar above it is the desktop's.
+    m_client->setAutoFillBackground(true);
+    m_client->setPalette(designPalette(ControlFace, Qt::black));
     setCentralWidget(m_client);
     buildControls();
     buildMenus();

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 #include "widgets/scrollbar.h"
@@ -94,7 +95,7 @@ void Form1::buildControls() {
 
     picDest = new PictureBox(c);
     picDest->setGeometry(twipsRect(2760, 360, 855, 855));
-    picDest->setBackColor(QColor(0x80, 0x80, 0x80));
+    picDest->setPalette(designPalette(QColor(0x80, 0x80, 0x80), Qt::black));
     picDest->setToolTip(
         QStringLiteral("Double click on the ad image to \"zoom in\" and \"zoom out\"."));
     picDest->hide();
@@ -132,11 +133,8 @@ void Form1::buildControls() {
     Text1->installEventFilter(new NoSelectionOnFocus(Text1));
     // A screen reader reads the counter ("2 of 5") as its name.
     connect(Text1, &QLineEdit::textChanged, Text1, &QWidget::setAccessibleName);
-    {
-        QPalette p = Text1->palette();
-        p.setColor(QPalette::Text, QColor(0, 128, 0));
-        Text1->setPalette(p);
-    }
+    // Green on the white of a text box, whatever the desktop's text boxes are.
+    Text1->setPalette(designPalette(Qt::white, QColor(0, 128, 0)));
     Text1->setToolTip(QStringLiteral("Displays the number of the ad for years in which there are "
                                      "mor than one ad for a particular Make."));
     Text1->hide();

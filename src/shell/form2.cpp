@@ -6,6 +6,7 @@
 #include "art.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 
@@ -18,9 +19,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(pal);
+    setPalette(designPalette(ControlFace, Qt::black));
     setFixedSize(twipsToPixels(9240), twipsToPixels(7185));
 
     SSPanel1 = new Panel3D(this);

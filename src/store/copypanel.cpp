@@ -9,6 +9,7 @@
 #include "shell/art.h"
 #include "shell/form1.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 
@@ -22,18 +23,11 @@ namespace {
 
 const QColor DarkBlue(0, 0, 128);
 
-void setTextColor(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
-    w->setPalette(p);
-}
-
 QLabel* label(QWidget* parent, const QString& text, QRect rect, bool bold) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(rect);
     l->setFont(msSansSerif(8.25, bold));
-    setTextColor(l, DarkBlue);
+    l->setPalette(designPalette(ControlFace, DarkBlue));
     return l;
 }
 
@@ -71,12 +65,7 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
     Text2->setFont(msSansSerif(8.25));
     Text2->setReadOnly(true);
     Text2->setFrame(false);
-    {
-        QPalette p = Text2->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, DarkBlue);
-        Text2->setPalette(p);
-    }
+    Text2->setPalette(designPalette(Qt::white, DarkBlue));
 
     Label1->setBuddy(Text2); // a screen reader names the file field by its label
     ProgressGuage = gauge(panel, twipsRect(360, 960, 6495, 375));
@@ -168,11 +157,21 @@ bool CopyPanel::eventFilter(QObject* watched, QEvent* event) {
 void ShowCopyPanel(Form1& form) {
     const ScreenInfo& screen = *form.app().platform.screen;
     Panel3D* panel = form.pnlProgress;
-    // Pixels of the main window's client area.
+    // Pixels of the main window's client area: centred on a screen-sized area
+    // that starts at its origin, which is the middle of a window that covers
+    // the screen.
     const double left = (screen.widthTwips() / TwipsPerPixel - panel->width()) * 0.5;
     const double top = (screen.heightTwips() / TwipsPerPixel - panel->height()) * 0.5;
+    QPoint at(int(std::lround(left)), int(std::lround(top)));
+    // On a screen larger than the window that place lies partly outside it,
+    // and "Copy Ads" may be out of reach: the panel is centred on the client
+    // area instead, its top-left corner never above or left of the area's.
+    const QRect client = form.client()->rect();
+    if (!client.contains(QRect(at, panel->size())))
+        at = QPoint(qMax(0, (client.width() - panel->width()) / 2),
+                    qMax(0, (client.height() - panel->height()) / 2));
     panel->raise();
     panel->show();
-    panel->move(int(std::lround(left)), int(std::lround(top)));
+    panel->move(at);
     form.copyPanel->cmdCopy->setFocus(Qt::OtherFocusReason);
 }

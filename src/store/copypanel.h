@@ -61,5 +61,6 @@ private:
 };
 
 // Brings the copy panel in front and centres it on a screen-sized area that
-// starts at the main window's client origin; cmdCopy takes the focus.
+// starts at the main window's client origin, or on the client area where that
+// place is not wholly inside it; cmdCopy takes the focus.
 void ShowCopyPanel(Form1& form);

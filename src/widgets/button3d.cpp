@@ -3,6 +3,8 @@
 
 #include "button3d.h"
 
+#include "designpalette.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -10,13 +12,13 @@
 Button3D::Button3D(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    // The face is the design's, whatever the desktop's buttons look like: a
+    // designed caption colour is chosen against it.
+    setPalette(designPalette(ControlFace, Qt::black));
 }
 
 void Button3D::setCaptionColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, color.lighter(170));
-    setPalette(p);
+    setPalette(designPalette(ControlFace, color));
 }
 
 QColor Button3D::captionColor() const {

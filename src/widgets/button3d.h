@@ -7,7 +7,8 @@
 
 class QKeyEvent;
 
-// The 3-D command button: a push button with a caption colour of its own.
+// The 3-D command button: a push button on the designed face, with a caption
+// colour of its own.
 class Button3D : public QPushButton {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "panel3d.h"
 
 #include "accessible.h"
+#include "designpalette.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -13,9 +14,7 @@ Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(p);
+    setPalette(designPalette(ControlFace, Qt::black));
 }
 
 void Panel3D::setCaption(const QString& caption) {

@@ -3,6 +3,7 @@
 
 // The main window as designed, its exit routes, the splash and the real
 // message boxes.
+#include "documents/about.h"
 #include "fixtures.h"
 #include "platform/msgboxstyle.h"
 #include "platform/qtmessageboxes.h"
@@ -11,7 +12,9 @@
 #include "shell/form2.h"
 #include "shell/menukeys.h"
 #include "shell/programstart.h"
+#include "store/copypanel.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 #include "widgets/scrollbar.h"
@@ -41,6 +44,7 @@ private slots:
     void exitShowsHiddenTaskbar();
     void splashThenMainWindow();
     void realMessageBoxEscapeIsCancel();
+    void textsReadUnderAnyDesktopPalette();
 };
 
 void TestMainWindow::captionIconAndClientArea() {
@@ -409,6 +413,52 @@ void TestMainWindow::realMessageBoxEscapeIsCancel() {
     });
     QCOMPARE(boxes.show(QStringLiteral("again?"), MsgStyle::RetryCancel, ProductTitle),
              MsgReply::Retry);
+}
+
+// Each shown text of a window that reads below 4.5 : 1 on its pixels: its face
+// is the colour just inside its frame, its text the one farthest from that.
+static QString unreadable(const QWidget* window, const QList<QWidget*>& designPairs) {
+    QString out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        auto* panel = qobject_cast<Panel3D*>(w);
+        const QString text = panel ? panel->caption() : w->property("text").toString();
+        if (text.isEmpty() || !w->isVisible() || designPairs.contains(w))
+            continue;
+        const QImage image = w->grab().toImage().copy(w->rect().adjusted(3, 3, -3, -3));
+        double most = 1;
+        for (int i = 0; i < image.width() * image.height(); ++i)
+            most = qMax(most, contrastRatio(image.pixelColor(i % image.width(), i / image.width()),
+                                            image.pixelColor(0, 0)));
+        if (most < 4.5)
+            out += text + QStringLiteral(" at %1; ").arg(most);
+    }
+    return out;
+}
+
+void TestMainWindow::textsReadUnderAnyDesktopPalette() {
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    for (bool dark : {false, true}) {
+        if (dark) // white text on dark faces, as a dark desktop scheme gives
+            QApplication::setPalette(QPalette(QColor(53, 53, 53)));
+        TestEnv env;
+        Form1 form(env.app());
+        Form2 splash;
+        form.Text1->setText(QStringLiteral("1 of 4"));
+        form.Text1->show();
+        form.show();
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form) && QTest::qWaitForWindowExposed(&splash));
+        ShowCopyPanel(form);
+        form.copyPanel->showSource(QStringLiteral("D:\\Ads\\64tova00.jpg"));
+        // The design's own pairs: red and green captions on the grey face.
+        const QList<QWidget*> designPairs(form.cmdYear.begin() + 10, form.cmdYear.begin() + 30);
+        QCOMPARE(unreadable(&form, designPairs), QString());
+        QCOMPARE(unreadable(&splash, {}), QString());
+        // The about box disables the main window, whose texts still read.
+        QCOMPARE(unreadable(ShowAbout(env.app(), form), {}), QString());
+        QCOMPARE(unreadable(&form, designPairs), QString());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -8,6 +8,7 @@
 #include "shell/form1.h"
 #include "store/copypanel.h"
 #include "storetestkit.h"
+#include "userclick.h"
 #include "widgets/button3d.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
@@ -23,8 +24,8 @@ private slots:
     void controlsAtDesignedPlaces();
     void freeSpaceTest_data();
     void freeSpaceTest();
-    void panelCentredOnScreenArea_data();
-    void panelCentredOnScreenArea();
+    void panelInTheWindow_data();
+    void panelInTheWindow();
     void cancelOnlyHides();
     void copyRunThroughTheWindow();
     void windowCannotCloseDuringRun();
@@ -189,29 +190,36 @@ void TestCopyPanel::freeSpaceTest() {
     }
 }
 
-void TestCopyPanel::panelCentredOnScreenArea_data() {
+void TestCopyPanel::panelInTheWindow_data() {
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<QPoint>("place");
-    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(269, 212); // 211.5 rounds up
-    QTest::newRow("800x600") << QSize(800, 600) << QPoint(157, 128);   // 127.5 rounds up
-    // Halves go away from zero: -22.5 becomes -23.
-    QTest::newRow("400x300: partly off the top left") << QSize(400, 300) << QPoint(-43, -23);
+    QTest::addColumn<QPoint>("place"); // null: centred on the client area
+    QTest::newRow("800x600: where it always was") << QSize(800, 600) << QPoint(157, 128);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint();
 }
 
-void TestCopyPanel::panelCentredOnScreenArea() {
+void TestCopyPanel::panelInTheWindow() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, place);
     TestEnv env;
     env.setScreenPixels(screen.width(), screen.height());
     Window win(env);
+    writeFile(win.cd + QStringLiteral("/ads/64tova00.jpg"), patternBytes(30000, 4));
     win.form->mnuCopy->trigger();
-    Panel3D* p = win.form->pnlProgress;
-    QVERIFY(p->isVisible());
-    QCOMPARE(p->pos(), place);
-    QCOMPARE(p->size(), QSize(486, 345));
+    const QRect panel = win.form->pnlProgress->geometry(), client = win.form->client()->rect();
+    QCOMPARE(panel.size(), QSize(486, 345));
+    QCOMPARE(panel.topLeft(), place.isNull()
+                                  ? QPoint((client.width() - 486) / 2, (client.height() - 345) / 2)
+                                  : place);
+    QVERIFY(client.contains(panel));
     // In front of every other control, with the copy button ready.
-    QCOMPARE(win.form->client()->children().last(), p);
+    QCOMPARE(win.form->client()->children().last(), win.form->pnlProgress);
     QCOMPARE(win.form->focusWidget(), win.panel().cmdCopy);
+    // A user's click on "Copy Ads" copies the ads.
+    QCOMPARE(reachedAtCentre(win.panel().cmdCopy), win.panel().cmdCopy);
+    env.messages().replies = {MsgReply::Ok};
+    userClick(win.panel().cmdCopy);
+    QCOMPARE(readFile(env.programDir() + QStringLiteral("/ads/64tova00.jpg")),
+             patternBytes(30000, 4));
 }
 
 void TestCopyPanel::cancelOnlyHides() {
