@@ -81,8 +81,11 @@ void fitCaption(QPushButton* button) {
 
 } // namespace
 
+// A dialog of the main window: a window manager keeps it above the window it
+// belongs to (a plain window of its own could fall behind the disabled main
+// window, and the program would look frozen).
 frmAbout::frmAbout(AppState& app, Form1& main)
-    : QWidget(&main, Qt::Window | Qt::FramelessWindowHint), m_app(app), m_main(main) {
+    : QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_main(main) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));

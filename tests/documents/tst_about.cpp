@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
 
 class TestAbout : public QObject {
@@ -82,6 +83,10 @@ void TestAbout::layout() {
     QVERIFY(box);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+    // A dialog of the main window, which a window manager keeps above it.
+    QCOMPARE(box->windowType(), Qt::Dialog);
+    QCOMPARE(box->parentWidget(), w.form.get());
+    QCOMPARE(box->windowHandle()->transientParent(), w.form->windowHandle());
     QCOMPARE(box->size(), QSize(625, 465));
     QCOMPARE(box->palette().color(QPalette::Window), QColor(192, 192, 192));
 
