@@ -104,7 +104,7 @@ void frmAbout::buildControls() {
     SSPanel3 = panel(this, twipsRect(0, 0, 9375, 4815), QString(), plainBold);
     Image1 = new StretchImage(SSPanel3);
     Image1->setGeometry(twipsRect(240, 240, 8895, 4425));
-    Image1->setPicture(QPixmap::fromImage(renderArt(QStringLiteral("about.svg"), QSize(620, 335))));
+    showArt(Image1, QStringLiteral("about.svg"), QSize(620, 335));
     Image1->setAccessibleName(QStringLiteral("Kestrun Ads"));
 
     panAbout = panel(this, twipsRect(0, 4800, 9375, 2175), QString(), plainBold);
@@ -120,8 +120,7 @@ void frmAbout::buildControls() {
     Picture2 = new PictureBox(panAbout);
     Picture2->setGeometry(twipsRect(3600, 240, 2415, 1215));
     Picture2->setBackColor(Qt::white);
-    Picture2->setPicture(
-        QPixmap::fromImage(renderArt(QStringLiteral("quillon.svg"), QSize(165, 82))));
+    showArt(Picture2, QStringLiteral("quillon.svg"), QSize(165, 82));
     Picture2->setAccessibleName(QStringLiteral("Quillon Software"));
 
     SSCommand1 = new Button3D(QStringLiteral("OK"), panAbout);

@@ -159,8 +159,8 @@ void TestAbout::layout() {
     QVERIFY(box->SSPanel2->caption().contains(QStringLiteral("Quillon Software")));
 
     // The two pictures at their stored sizes, the logo on white.
-    QCOMPARE(box->Image1->picture().size(), QSize(620, 335));
-    QCOMPARE(box->Picture2->picture().size(), QSize(165, 82));
+    QVERIFY(madeForScreenOf(box, box->Image1->picture(), QSize(620, 335)));
+    QVERIFY(madeForScreenOf(box, box->Picture2->picture(), QSize(165, 82)));
     QCOMPARE(box->Picture2->palette().color(QPalette::Window), QColor(Qt::white));
     // Both are drawings: a good part of each is not white.
     for (const QPixmap& pm : {box->Image1->picture(), box->Picture2->picture()}) {

@@ -22,7 +22,7 @@ need_tools desktop-file-validate appstreamcli xorriso dpkg-deb dpkg-shlibdeps fi
   Xvfb xdotool xprop import compare convert identify
 e2e_init
 
-SIDES=(16 22 24 32 48 64 128 256)
+SIDES=(16 22 24 32 36 48 64 72 96 128 192 256 512)
 # The files an install below prefix $1 must hold, and no others.
 expected_files() {
   local side
