@@ -11,6 +11,7 @@ KESTRUN_PACKAGES=(
   cmake g++ make ccache
   pkgconf qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libarchive-dev libcups2-dev
   fonts-dejavu-core fonts-liberation
+  qt6-wayland
 )
 # Without a display ./run shows the viewer in a virtual one and keeps a
 # screenshot of it.

@@ -82,8 +82,11 @@ void fitCaption(QPushButton* button) {
 
 } // namespace
 
+// A dialog of the main window: a window manager keeps it above the window it
+// belongs to (a plain window of its own could fall behind the disabled main
+// window, and the program would look frozen).
 frmAbout::frmAbout(AppState& app, Form1& main)
-    : QWidget(&main, Qt::Window | Qt::FramelessWindowHint), m_app(app), m_main(main) {
+    : QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_main(main) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
@@ -100,7 +103,7 @@ void frmAbout::buildControls() {
     SSPanel3 = panel(this, twipsRect(0, 0, 9375, 4815), QString(), plainBold);
     Image1 = new StretchImage(SSPanel3);
     Image1->setGeometry(twipsRect(240, 240, 8895, 4425));
-    Image1->setPicture(QPixmap::fromImage(renderArt(QStringLiteral("about.svg"), QSize(620, 335))));
+    showArt(Image1, QStringLiteral("about.svg"), QSize(620, 335));
     Image1->setAccessibleName(QStringLiteral("Kestrun Ads"));
 
     panAbout = panel(this, twipsRect(0, 4800, 9375, 2175), QString(), plainBold);
@@ -116,8 +119,7 @@ void frmAbout::buildControls() {
     Picture2 = new PictureBox(panAbout);
     Picture2->setGeometry(twipsRect(3600, 240, 2415, 1215));
     Picture2->setPalette(designPalette(Qt::white, Qt::black));
-    Picture2->setPicture(
-        QPixmap::fromImage(renderArt(QStringLiteral("quillon.svg"), QSize(165, 82))));
+    showArt(Picture2, QStringLiteral("quillon.svg"), QSize(165, 82));
     Picture2->setAccessibleName(QStringLiteral("Quillon Software"));
 
     SSCommand1 = new Button3D(QStringLiteral("OK"), panAbout);

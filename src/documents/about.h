@@ -14,7 +14,8 @@ class StretchImage;
 class PictureBox;
 class Button3D;
 
-// The about box: borderless and light grey. While it is open the main window
+// The about box: borderless and light grey, a dialog of the main window (kept
+// above it by a window manager). While it is open the main window
 // takes no input; however the box is closed, the main window is enabled again.
 class frmAbout : public QWidget {
     Q_OBJECT

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 
-// The 16 x 16 printer picture of the document viewer's print button.
-QPixmap printerPicture();
+// The 16 x 16 printer picture of the document viewer's print button, drawn
+// for screens of one, two and three device pixels per pixel.
+QIcon printerPicture();

@@ -8,7 +8,30 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QSvgRenderer>
+
+namespace {
+
+// The box's icon drawn from our own drawing at the size the style gives
+// message-box icons, in device pixels of the box's screen: sharp at any scale.
+QPixmap boxIcon(const QWidget& box, const char* kind) {
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const qreal ratio = box.devicePixelRatioF();
+    QImage img((QSizeF(side, side) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/art/msgbox-%1.svg").arg(QLatin1String(kind)));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    p.end();
+    img.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
 
 int QtMessageBoxes::show(const QString& text, int style, const QString& title) {
     QMessageBox box;
@@ -19,16 +42,16 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& title) {
     box.setTextFormat(Qt::PlainText);
     switch (style & MsgStyle::IconMask) {
     case MsgStyle::Critical:
-        box.setIcon(QMessageBox::Critical);
+        box.setIconPixmap(boxIcon(box, "critical"));
         break;
     case MsgStyle::Question:
-        box.setIcon(QMessageBox::Question);
+        box.setIconPixmap(boxIcon(box, "question"));
         break;
     case MsgStyle::Exclamation:
-        box.setIcon(QMessageBox::Warning);
+        box.setIconPixmap(boxIcon(box, "warning"));
         break;
     case MsgStyle::Information:
-        box.setIcon(QMessageBox::Information);
+        box.setIconPixmap(boxIcon(box, "information"));
         break;
     default:
         box.setIcon(QMessageBox::NoIcon);

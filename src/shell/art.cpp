@@ -3,44 +3,130 @@
 
 #include "art.h"
 
+#include "widgets/picturebox.h"
+
+#include <QEvent>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <functional>
 
-// A drawing is normally stored already rendered at the size a window needs
-// (":/art/NAME-WxH.bmp|jpg|png", made when the program is built); a size
-// nobody stored is rendered from the drawing itself.
-QImage renderArt(const QString& name, QSize size, QImage::Format format) {
-    const QString stem = QFileInfo(name).completeBaseName();
+namespace {
+
+// A drawing is normally stored already rendered at the sizes a window needs,
+// at one, two and three device pixels per pixel (":/art/NAME-WxH.bmp|jpg|png",
+// made when the program is built).
+QImage storedArt(const QString& stem, QSize device) {
     for (const char* ext : {"bmp", "jpg", "png"}) {
-        const QString stored = QStringLiteral(":/art/%1-%2x%3.%4")
-                                   .arg(stem)
-                                   .arg(size.width())
-                                   .arg(size.height())
-                                   .arg(QLatin1String(ext));
-        QImageReader reader(stored);
+        QImageReader reader(QStringLiteral(":/art/%1-%2x%3.%4")
+                                .arg(stem)
+                                .arg(device.width())
+                                .arg(device.height())
+                                .arg(QLatin1String(ext)));
         if (reader.canRead()) {
             const QImage img = reader.read();
-            if (img.size() == size)
-                return img.convertToFormat(format);
+            if (img.size() == device)
+                return img;
         }
     }
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(format == QImage::Format_ARGB32 ? Qt::transparent : Qt::white);
+    return QImage();
+}
+
+// Between the stored ratios (a screen of 1.25 or 1.5 device pixels per pixel)
+// the next denser stored copy is reduced to the exact device size: a few
+// milliseconds, where rendering a drawing as rich as the cover takes seconds.
+QImage reducedArt(const QString& stem, QSize size, qreal ratio, QSize device) {
+    const QImage denser = storedArt(stem, size * (ratio < 2 ? 2 : 3));
+    return denser.isNull() ? denser
+                           : denser.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A drawing nobody stored (the small printer) is rendered from itself.
+QImage drawnArt(const QString& name, QSize device, bool opaque) {
+    QImage img(device, QImage::Format_ARGB32_Premultiplied);
+    img.fill(opaque ? Qt::white : Qt::transparent);
     QSvgRenderer svg(QStringLiteral(":/art/") + name);
     if (svg.isValid()) {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p);
     }
-    return img.convertToFormat(format);
+    return img;
+}
+
+// Calls `remake` when the window holding a control has moved to a screen of
+// another ratio than the one its drawing was made for.
+class RatioFollower : public QObject {
+public:
+    RatioFollower(QWidget* control, std::function<void()> remake)
+        : QObject(control), m_remake(std::move(remake)), m_ratio(control->devicePixelRatioF()) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) {
+            const qreal ratio = static_cast<QWidget*>(watched)->devicePixelRatioF();
+            if (ratio != m_ratio) {
+                m_ratio = ratio;
+                m_remake();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_remake;
+    qreal m_ratio;
+};
+
+// Sets the drawing now and again on another screen, as long as the control
+// still shows the drawing it was given last.
+template <class Control> void followRatio(Control* control, const QString& name, QSize size) {
+    const auto set = [control, name, size] {
+        control->setPicture(artFor(control, name, size));
+        return control->picture().cacheKey();
+    };
+    new RatioFollower(control, [control, set, shown = set()]() mutable {
+        if (control->picture().cacheKey() == shown)
+            shown = set();
+    });
+}
+
+} // namespace
+
+QImage renderArt(const QString& name, QSize size, qreal ratio, QImage::Format format) {
+    if (!(ratio > 0))
+        ratio = 1;
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    const QString stem = QFileInfo(name).completeBaseName();
+    QImage img = storedArt(stem, device);
+    if (img.isNull())
+        img = reducedArt(stem, size, ratio, device);
+    if (img.isNull())
+        img = drawnArt(name, device, format != QImage::Format_ARGB32);
+    img = img.convertToFormat(format);
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
+QPixmap artFor(const QWidget* widget, const QString& name, QSize size, QImage::Format format) {
+    return QPixmap::fromImage(renderArt(name, size, widget->devicePixelRatioF(), format));
+}
+
+void showArt(PictureBox* box, const QString& name, QSize size) {
+    followRatio(box, name, size);
+}
+
+void showArt(StretchImage* image, const QString& name, QSize size) {
+    followRatio(image, name, size);
 }
 
 QIcon programIcon() {
     QIcon icon;
-    for (int side : {16, 32, 48, 64, 128})
+    for (int side : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512})
         icon.addPixmap(QPixmap::fromImage(
-            renderArt(QStringLiteral("icon.svg"), QSize(side, side), QImage::Format_ARGB32)));
+            renderArt(QStringLiteral("icon.svg"), QSize(side, side), 1.0, QImage::Format_ARGB32)));
     return icon;
 }

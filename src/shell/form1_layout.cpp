@@ -89,7 +89,7 @@ void Form1::buildControls() {
 
     Image1 = new StretchImage(c);
     Image1->setGeometry(twipsRect(4920, 0, 6645, 8325));
-    Image1->setPicture(QPixmap::fromImage(renderArt(QStringLiteral("cover.svg"), QSize(475, 555))));
+    showArt(Image1, QStringLiteral("cover.svg"), QSize(475, 555));
     Image1->setEnabled(false);
     Image1->setAccessibleName(QStringLiteral("Kestrun Ads cover"));
 

@@ -27,8 +27,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
 
     Picture2 = new PictureBox(SSPanel1);
     Picture2->setGeometry(twipsRect(360, 360, 8535, 5295));
-    Picture2->setPicture(
-        QPixmap::fromImage(renderArt(QStringLiteral("splash.svg"), QSize(600, 363))));
+    showArt(Picture2, QStringLiteral("splash.svg"), QSize(600, 363));
 
     SSPanel2 = new Panel3D(SSPanel1);
     SSPanel2->setGeometry(twipsRect(360, 5760, 8520, 1095));

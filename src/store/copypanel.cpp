@@ -72,8 +72,7 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
 
     Image3 = new StretchImage(panel);
     Image3->setGeometry(twipsRect(840, 1800, 5700, 1680));
-    Image3->setPicture(
-        QPixmap::fromImage(renderArt(QStringLiteral("copycar.svg"), QSize(354, 116))));
+    showArt(Image3, QStringLiteral("copycar.svg"), QSize(354, 116));
     Image3->setAccessibleName(QStringLiteral("Copying the ads"));
 
     ProgressGuage2 = gauge(panel, twipsRect(360, 3720, 6495, 375));

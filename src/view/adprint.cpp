@@ -28,8 +28,10 @@ PrintResult paintPicture(PrinterService& service, const QPixmap& picture) {
         return opened;
     QPrinter& printer = service.printer();
     const double dotsPerTwip = printer.resolution() / double(TwipsPerInch);
-    const QRectF target(0, 1 * dotsPerTwip, picture.width() * TwipsPerPixel * dotsPerTwip,
-                        picture.height() * TwipsPerPixel * dotsPerTwip);
+    // In logical pixels: a drawing made for a denser screen prints at its designed size.
+    const QSizeF size = picture.deviceIndependentSize();
+    const QRectF target(0, 1 * dotsPerTwip, size.width() * TwipsPerPixel * dotsPerTwip,
+                        size.height() * TwipsPerPixel * dotsPerTwip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, picture, QRectF(picture.rect()));
     return service.endJob(painter);

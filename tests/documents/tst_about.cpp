@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
 
 class TestAbout : public QObject {
@@ -82,6 +83,10 @@ void TestAbout::layout() {
     QVERIFY(box);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+    // A dialog of the main window, which a window manager keeps above it.
+    QCOMPARE(box->windowType(), Qt::Dialog);
+    QCOMPARE(box->parentWidget(), w.form.get());
+    QCOMPARE(box->windowHandle()->transientParent(), w.form->windowHandle());
     QCOMPARE(box->size(), QSize(625, 465));
     QCOMPARE(box->palette().color(QPalette::Window), QColor(192, 192, 192));
 
@@ -154,8 +159,8 @@ void TestAbout::layout() {
     QVERIFY(box->SSPanel2->caption().contains(QStringLiteral("Quillon Software")));
 
     // The two pictures at their stored sizes, the logo on white.
-    QCOMPARE(box->Image1->picture().size(), QSize(620, 335));
-    QCOMPARE(box->Picture2->picture().size(), QSize(165, 82));
+    QVERIFY(madeForScreenOf(box, box->Image1->picture(), QSize(620, 335)));
+    QVERIFY(madeForScreenOf(box, box->Picture2->picture(), QSize(165, 82)));
     QCOMPARE(box->Picture2->palette().color(QPalette::Window), QColor(Qt::white));
     // Both are drawings: a good part of each is not white.
     for (const QPixmap& pm : {box->Image1->picture(), box->Picture2->picture()}) {

@@ -275,7 +275,8 @@ void TestDocuments::viewerWindow() {
     QCOMPARE(v->cmdprint->geometry().right(), v->rtbText->geometry().right());
     QVERIFY(v->cmdprint->text().isEmpty());
     QCOMPARE(v->cmdprint->iconSize(), QSize(16, 16));
-    QVERIFY(!v->cmdprint->icon().pixmap(16, 16).isNull());
+    QCOMPARE(v->cmdprint->icon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     QCOMPARE(v->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Active, QPalette::Highlight));
 }

@@ -22,7 +22,7 @@ need_tools desktop-file-validate appstreamcli xorriso dpkg-deb dpkg-shlibdeps fi
   Xvfb xdotool xprop import compare convert identify
 e2e_init
 
-SIDES=(16 22 24 32 48 64 128 256)
+SIDES=(16 22 24 32 36 48 64 72 96 128 192 256 512)
 # The files an install below prefix $1 must hold, and no others.
 expected_files() {
   local side
@@ -128,6 +128,9 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
   libcups2 libarchive13; do
   grep -qxF "$lib" <<<"$needs" || fail "the package does not depend on $lib"
 done
+# The Wayland plugin is loaded at run time: the package recommends it.
+dpkg-deb -f "$deb" Recommends | tr ',' '\n' | grep -qx ' *qt6-wayland' ||
+  fail "the package does not recommend qt6-wayland"
 diff <(expected_files ./usr | sort) \
   <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort) >"$work/package.diff" ||
   fail "the package's files differ from the expected ones (< missing, > unexpected): $(cat "$work/package.diff")"

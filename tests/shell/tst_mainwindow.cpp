@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,9 +54,10 @@ void TestMainWindow::captionIconAndClientArea() {
     QCOMPARE(form.windowTitle(),
              QStringLiteral("Kestrun Ads - The Marketing of Ruzariz's Zephcar v1.10"));
     QVERIFY(!form.windowIcon().isNull());
-    QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+    for (int side : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512})
+        QVERIFY(form.windowIcon().availableSizes().contains(QSize(side, side)));
     // The cover picture is the stored 475 × 555 one, stretched into 443 × 555.
-    QCOMPARE(form.Image1->picture().size(), QSize(475, 555));
+    QVERIFY(madeForScreenOf(&form, form.Image1->picture(), QSize(475, 555)));
     QCOMPARE(form.Image1->geometry(), QRect(328, 0, 443, 555));
     QVERIFY(!form.Image1->isEnabled());
     QVERIFY(!form.PicSrc->hasPicture());
@@ -361,7 +363,20 @@ void TestMainWindow::splashThenMainWindow() {
     QCOMPARE(splash->size(), QSize(616, 479));
     QCOMPARE(splash->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(splash->Picture2->geometry(), QRect(24, 24, 569, 353));
-    QCOMPARE(splash->Picture2->picture().size(), QSize(600, 363));
+    QCOMPARE(splash->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    const QPixmap art = splash->Picture2->picture();
+    QVERIFY(madeForScreenOf(splash, art, QSize(600, 363)));
+    // What the screen shows is the drawing one to one on device pixels; at 2×
+    // neighbouring device rows are not copies of each other, as they would be
+    // in the drawing made for 1× and enlarged.
+    const QImage onScreen =
+        splash->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, art.toImage().copy(QRect(QPoint(), onScreen.size())));
+    int copies = 0;
+    for (int y = 0; y + 1 < onScreen.height(); y += 2)
+        copies += memcmp(onScreen.constScanLine(y), onScreen.constScanLine(y + 1),
+                         onScreen.bytesPerLine()) == 0;
+    QVERIFY(splash->devicePixelRatioF() < 2 || copies * 8 < onScreen.height());
     QCOMPARE(splash->SSPanel2->caption(),
              QStringLiteral("  Kestrun Ads - The Marketing of Ruzariz's Zephcar"));
     QCOMPARE(splash->SSPanel2->font().pointSizeF(), 14.25);
@@ -385,9 +400,12 @@ void TestMainWindow::realMessageBoxEscapeIsCancel() {
     QtMessageBoxes boxes(QStringLiteral("KestrunAds"));
     QString shownText, shownTitle;
     int buttons = 0;
+    bool sharpIcon = false;
     auto answerWithEscape = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
+        const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        sharpIcon = madeForScreenOf(box, box->iconPixmap(), QSize(side, side));
         shownText = box->text();
         shownTitle = box->windowTitle();
         buttons = int(box->standardButtons());
@@ -405,6 +423,7 @@ void TestMainWindow::realMessageBoxEscapeIsCancel() {
                         MsgStyle::Critical + MsgStyle::SystemModal, QString()),
              MsgReply::Ok);
     QCOMPARE(shownTitle, QStringLiteral("KestrunAds")); // the default title
+    QVERIFY(sharpIcon);                                 // drawn at the box's device size
 
     QTimer::singleShot(50, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -130,7 +130,7 @@ void TestCopyPanel::controlsAtDesignedPlaces() {
     QCOMPARE(c.Text2->palette().color(QPalette::Text), darkBlue);
     checkControl(c.ProgressGuage, p, QRect(24, 64, 433, 25));
     checkControl(c.Image3, p, QRect(56, 120, 380, 112));
-    QCOMPARE(c.Image3->picture().size(), QSize(354, 116));
+    QVERIFY(madeForScreenOf(c.Image3, c.Image3->picture(), QSize(354, 116)));
     checkControl(c.ProgressGuage2, p, QRect(24, 248, 433, 25));
     checkControl(c.cmdCopy, p, QRect(24, 288, 217, 33));
     QCOMPARE(c.cmdCopy->text(), QStringLiteral("Copy Ads"));
