@@ -22,7 +22,7 @@ out="$6"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
-need_tools Xvfb xdotool import compare convert identify
+need_tools Xvfb xdotool import compare convert identify python3
 
 QUEUE=KestrunAdsE2E
 # Queues that must get no job: one rejects jobs (cupsreject), one is stopped
@@ -456,12 +456,22 @@ fi
 step "a 2x screen: the ad at the screen's own pixels"
 # 2560 x 1600 at scale 2: controls keep their logical places, and the
 # stretched ad must be made from the picture at the device pixels it covers,
-# not at its logical size and then doubled. A picture with fine grain tells
-# the two apart; it replaces 1964's first ad.
+# not at its logical size and then doubled. Rings that grow finer toward the
+# far corner, finer there than the logical size can hold, tell the two apart;
+# they replace 1964's first ad.
 kill "$XVFB_PID" 2>/dev/null
 wait "$XVFB_PID" 2>/dev/null
 XVFB_SCREEN=2560x1600x24 start_xvfb "$work/xvfb-2x.log" || die "Xvfb at 2560x1600 did not start"
-convert -size 1600x2000 -seed 7 plasma:fractal "$(ad 64tova00.jpg)"
+python3 - "$work/rings.pgm" <<'EOF'
+import math, sys
+w, h = 1600, 2000
+k = math.pi * 0.16 / math.hypot(w, h)  # 0.16 cycles per picture pixel at the far corner
+rows = bytearray()
+for y in range(h):
+    rows += bytes(int(127.5 * (1 + math.cos(k * (x * x + y * y)))) for x in range(w))
+open(sys.argv[1], "wb").write(b"P5 %d %d 255\n" % (w, h) + rows)
+EOF
+convert "$work/rings.pgm" -quality 95 "$(ad 64tova00.jpg)"
 convert "$(ad 64tova00.jpg)" -resize '886x1110!' "$work/ad00-device.png"
 convert "$(ad 64tova00.jpg)" -resize '443x555!' -scale '886x1110!' "$work/ad00-doubled.png"
 : >"$work/viewer.log"
