@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The baselines of the start-up and memory benchmarks: a bare main window,
-// optionally holding one picture decoded twice.
+// optionally holding one picture decoded twice (then measured once painted).
 #include "benchutil.h"
 
 #include <QApplication>
@@ -10,10 +10,30 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Reports once it has been painted: a window on view holds its picture on
+// the screen's pixels, as the viewer's does when its peak is taken.
+class BareWindow : public QMainWindow {
+public:
+    std::function<void()> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QMainWindow::paintEvent(event);
+        if (painted)
+            QTimer::singleShot(0, this, std::exchange(painted, nullptr));
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
+    BareWindow window;
     window.resize(798, 613);
     QImage first, second;
     if (argc > 1) {
@@ -21,11 +41,18 @@ int main(int argc, char* argv[]) {
         first = QImageReader(QString::fromLocal8Bit(argv[1])).read();
         second = QImageReader(QString::fromLocal8Bit(argv[1])).read();
     }
-    window.show();
-    QTimer::singleShot(0, [&] {
+    const auto report = [&] {
         std::printf("shown %lld\n", peakMemoryKb());
         std::fflush(stdout);
         app.quit();
-    });
+    };
+    // Holding a picture it is the memory benchmark's baseline, taken once the
+    // window is painted; without one, the start-up benchmark's, taken as soon
+    // as it is shown.
+    if (argc > 1)
+        window.painted = report;
+    window.show();
+    if (argc <= 1)
+        QTimer::singleShot(0, report);
     return app.exec();
 }

@@ -82,7 +82,7 @@ bool LoadAdPicture(Form1& form, int n) {
         if (prepared.image.isNull())
             continue;
         form.PicSrc->setPicture(QPixmap::fromImage(std::move(prepared.image)));
-        form.Image1->setPicture(form.PicSrc->picture(), prepared.stretched);
+        form.Image1->setPicture(form.PicSrc->picture(), std::move(prepared.stretched));
         // What a screen reader names the picture: its year and its number.
         const int year = form.app().ViewerState.YearIndex;
         const QString name = (year >= 0 && year < 36 ? form.cmdYear[year]->text() : QString()) +

@@ -83,9 +83,11 @@ void StretchImage::stayBelowWindowedSiblings() {
     }
 }
 
-void StretchImage::setPicture(const QPixmap& picture, const QImage& stretched) {
+void StretchImage::setPicture(const QPixmap& picture, QImage stretched) {
     m_picture = picture;
-    m_scaled = stretched.isNull() ? QPixmap() : QPixmap::fromImage(stretched);
+    // Taken over rather than copied: at twice the scale a stretched ad is a
+    // few megabytes.
+    m_scaled = stretched.isNull() ? QPixmap() : QPixmap::fromImage(std::move(stretched));
     update();
 }
 

@@ -47,7 +47,7 @@ public:
     const QPixmap& picture() const { return m_picture; }
     // `stretched`, when given, is the picture already scaled to some device
     // size; it is used while the control covers that many device pixels.
-    void setPicture(const QPixmap& picture, const QImage& stretched = QImage());
+    void setPicture(const QPixmap& picture, QImage stretched = QImage());
     // The device pixels the control covers at a pixel ratio.
     QSize deviceSize(qreal ratio) const;
     QSize deviceSize() const { return deviceSize(devicePixelRatioF()); }
