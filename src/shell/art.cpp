@@ -124,17 +124,11 @@ void showArt(StretchImage* image, const QString& name, QSize size) {
 }
 
 QIcon programIcon() {
-    // Named by file and size, each is read only when a desktop asks for it:
-    // thirteen pictures decoded at start would cost the window its first
-    // milliseconds.
+    // Every size is read now: a window system asks for all of them when the
+    // window is made (X11 hands them all to the desktop in one property).
     QIcon icon;
-    for (int side : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512}) {
-        const QString stored = QStringLiteral(":/art/icon-%1x%1.png").arg(side);
-        if (QFileInfo::exists(stored))
-            icon.addFile(stored, QSize(side, side));
-        else
-            icon.addPixmap(QPixmap::fromImage(renderArt(
-                QStringLiteral("icon.svg"), QSize(side, side), 1.0, QImage::Format_ARGB32)));
-    }
+    for (int side : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512})
+        icon.addPixmap(QPixmap::fromImage(
+            renderArt(QStringLiteral("icon.svg"), QSize(side, side), 1.0, QImage::Format_ARGB32)));
     return icon;
 }
