@@ -85,6 +85,10 @@ void StretchImage::stayBelowWindowedSiblings() {
 
 void StretchImage::setPicture(const QPixmap& picture, QImage stretched) {
     m_picture = picture;
+    // A picture without transparency covers the whole rectangle: what lies
+    // beneath need not be painted first (at twice the scale, four times the
+    // pixels at every new ad).
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
     // Taken over rather than copied: at twice the scale a stretched ad is a
     // few megabytes.
     m_scaled = stretched.isNull() ? QPixmap() : QPixmap::fromImage(std::move(stretched));
