@@ -17,12 +17,6 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void PictureBox::setBackColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
-}
-
 void PictureBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
     if (m_autoSize && !picture.isNull())

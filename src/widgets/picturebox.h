@@ -16,7 +16,6 @@ public:
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !m_picture.isNull(); }
     void setAutoSize(bool on) { m_autoSize = on; }
-    void setBackColor(const QColor& color);
 
 signals:
     void doubleClicked();
