@@ -20,12 +20,13 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
-# Prints the id of the first window whose name starts with $1, waiting up to
+# Prints the id of the first mapped window whose name starts with $1 (a
+# window is named before it is mapped, and a click then is lost), waiting up to
 # $2 tenths of a second; empty when none appeared or process $3 ended.
 wait_for_window() {
   local name="$1" tries="$2" pid="$3" win=""
   for _ in $(seq "$tries"); do
-    win="$(xdotool search --name "^$name" 2>/dev/null | head -n 1 || true)"
+    win="$(xdotool search --onlyvisible --name "^$name" 2>/dev/null | head -n 1 || true)"
     [ -n "$win" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
