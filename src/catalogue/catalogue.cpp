@@ -68,7 +68,11 @@ int CountAds(const AppState& app) {
 
 void FocusNextYear(Form1& form) {
     const int index = form.app().ViewerState.YearIndex;
-    form.cmdYear[index >= 35 || index < 0 ? 0 : index + 1]->setFocus(Qt::OtherFocusReason);
+    Button3D* next = form.cmdYear[index >= 35 || index < 0 ? 0 : index + 1];
+    // Under the Wide or Zoom In picture the year panel is hidden: the focus
+    // stays where the keys were, not on a button nobody sees.
+    if (next->isVisibleTo(&form))
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 bool LoadAdPicture(Form1& form, int n) {

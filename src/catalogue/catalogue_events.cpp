@@ -10,6 +10,9 @@
 #include "widgets/button3d.h"
 #include "widgets/spinbutton.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace {
 
 constexpr int KeyComma = 188;
@@ -29,6 +32,32 @@ void yearKeyDown(Form1& form, int i, int keyCode) {
     SelectYear(form, i);
 }
 
+// Comma and period step through the year on view from the spin control and
+// the counter too, and leave the focus where they were pressed.
+class StepKeys : public QObject {
+public:
+    StepKeys(Form1& form) : QObject(&form), m_form(form) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (reachesForMenuOrModifies(*key))
+            return false;
+        const int code = virtualKeyCode(key->key());
+        if (code != KeyComma && code != KeyPeriod)
+            return false;
+        if (code == KeyComma)
+            StepBack(m_form);
+        else
+            StepForward(m_form);
+        static_cast<QWidget*>(watched)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    Form1& m_form;
+};
+
 } // namespace
 
 void ConnectCatalogueEvents(Form1& form) {
@@ -39,6 +68,9 @@ void ConnectCatalogueEvents(Form1& form) {
         QObject::connect(b, &Button3D::keyDown, &form,
                          [&form, i](int key) { yearKeyDown(form, i, key); });
     }
+    auto* stepKeys = new StepKeys(form);
+    form.SpinButton1->installEventFilter(stepKeys);
+    form.Text1->installEventFilter(stepKeys);
     QObject::connect(form.SpinButton1, &SpinButton::SpinDown, &form, [&form] { StepBack(form); });
     QObject::connect(form.SpinButton1, &SpinButton::SpinUp, &form, [&form] { StepForward(form); });
 }

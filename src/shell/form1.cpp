@@ -11,6 +11,7 @@
 #include "startup.h"
 #include "widgets/button3d.h"
 #include "widgets/designpalette.h"
+#include "windowfocus.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -28,6 +29,7 @@ Form1::Form1(AppState& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
     buildControls();
     buildMenus();
     connectEvents();
+    new WindowFocus(this);
     // The designed client area, until the load step sizes the window.
     resize(twipsToPixels(12060), twipsToPixels(7680));
     Timer1->start();

@@ -160,4 +160,13 @@ void Form1::buildControls() {
 
     pnlProgress = panel(c, twipsRect(4320, 840, 7290, 5175), QString(), false);
     pnlProgress->raise();
+
+    // Tab follows the screen: the year panel (its years in order, then its
+    // row of buttons left to right), the vertical bar at the top right, then
+    // the rows below the picture, left to right. Hidden controls are skipped.
+    QList<QWidget*> order(cmdYear.begin(), cmdYear.end());
+    order << cmdWide << cmdZoom << SSCommand2 << VScr << HScroll1 << SpinButton1 << Text1
+          << SSCommand5 << cmdZoomOut << SSCommand1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }

@@ -13,8 +13,9 @@
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -66,6 +67,8 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
     Text2->setReadOnly(true);
     Text2->setFrame(false);
     Text2->setPalette(designPalette(Qt::white, DarkBlue));
+    // It only shows the file being copied: no stop for Tab.
+    Text2->setFocusPolicy(Qt::NoFocus);
 
     Label1->setBuddy(Text2); // a screen reader names the file field by its label
     ProgressGuage = gauge(panel, twipsRect(360, 960, 6495, 375));
@@ -79,6 +82,10 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
 
     cmdCopy = button(panel, QStringLiteral("Copy Ads"), twipsRect(360, 4320, 3255, 495));
     cmdCancel = button(panel, QStringLiteral("Cancel"), twipsRect(3600, 4320, 3255, 495));
+
+    // Keys are the panel's while it is shown (see panelKey).
+    qApp->installEventFilter(this);
+    panel->installEventFilter(this);
 }
 
 void CopyPanel::setPanelVisible(bool visible) {
@@ -92,13 +99,10 @@ void CopyPanel::setButtonsEnabled(bool enabled) {
 
 void CopyPanel::setBusy(bool busy) {
     m_throttled = busy;
-    if (busy) {
-        m_form.installEventFilter(this);
+    if (busy)
         m_sincePush.invalidate();
-    } else {
-        m_form.removeEventFilter(this);
+    else
         pushProgress();
-    }
     m_form.setEnabled(!busy);
 }
 
@@ -146,11 +150,51 @@ void CopyPanel::showProgress() {
 }
 
 bool CopyPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_form && event->type() == QEvent::Close) {
+    if (watched == &m_form && event->type() == QEvent::Close && m_throttled) {
         event->ignore();
         return true;
     }
+    if (event->type() == QEvent::KeyPress && m_form.pnlProgress->isVisible() &&
+        watched->isWidgetType() && m_form.client()->isAncestorOf(static_cast<QWidget*>(watched)))
+        return panelKey(static_cast<QKeyEvent*>(event));
+    if (watched == m_form.pnlProgress && event->type() == QEvent::Hide) {
+        // The keys go back to where they were before the panel came.
+        if (m_focusBefore && m_focusBefore->isVisibleTo(&m_form) && m_focusBefore->isEnabled())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        m_focusBefore = nullptr;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+bool CopyPanel::panelKey(QKeyEvent* key) {
+    // The panel stands in front of the window as a dialog would: Tab and
+    // Shift+Tab go round its buttons only, wherever a click left the focus,
+    // and Escape is Cancel (a run disables the window, so none comes then).
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QList<Button3D*> buttons;
+    for (Button3D* b : {cmdCopy, cmdCancel})
+        if (b->isEnabled())
+            buttons << b;
+    if (buttons.isEmpty())
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        const qsizetype at = buttons.indexOf(QApplication::focusWidget());
+        const qsizetype next = at < 0 ? 0 : (at + (back ? buttons.size() - 1 : 1)) % buttons.size();
+        buttons[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (!cmdCancel->isEnabled())
+            return false;
+        cmdCancel->click();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ShowCopyPanel(Form1& form) {
@@ -170,6 +214,9 @@ void ShowCopyPanel(Form1& form) {
         at = QPoint(qMax(0, (client.width() - panel->width()) / 2),
                     qMax(0, (client.height() - panel->height()) / 2));
     panel->raise();
+    QWidget* focused = QApplication::focusWidget();
+    if (!panel->isVisible() && focused && focused->window() == &form)
+        form.copyPanel->m_focusBefore = focused;
     panel->show();
     panel->move(at);
     form.copyPanel->cmdCopy->setFocus(Qt::OtherFocusReason);

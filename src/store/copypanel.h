@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 
 class Form1;
 class Panel3D;
@@ -14,6 +15,7 @@ class Button3D;
 class StretchImage;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 
 // The copy panel's controls, made inside the main window's pnlProgress at
 // their designed places, and the copy run they show. A child of pnlProgress,
@@ -43,10 +45,15 @@ struct CopyPanel : public QObject, public CopyView {
 
 protected:
     // While a run is busy the main window cannot be closed: a copy run
-    // cannot be interrupted.
+    // cannot be interrupted. While the panel is shown the keys are its own.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend void ShowCopyPanel(Form1& form);
+    // A key for a control of the main window while the panel is shown; true
+    // when the panel took it.
+    bool panelKey(QKeyEvent* key);
+
     // About one screen frame.
     static constexpr int PushIntervalMs = 16;
     // Shows the latest source path and gauge values on the controls.
@@ -58,6 +65,7 @@ private:
     QString m_source;
     int m_fileGauge = 0;
     int m_runGauge = 0;
+    QPointer<QWidget> m_focusBefore; // where the keys were before the panel came
 };
 
 // Brings the copy panel in front and centres it on a screen-sized area that

@@ -53,6 +53,9 @@ void ZoomIn(Form1& form) {
     form.SSCommand1->show();
     form.picDest->setGeometry(8, 0, ZoomWidth(form), ZoomHeight(form));
     form.picDest->show();
+    // The picture now covers the year panel wholly: hidden, its buttons leave
+    // the Tab order and a screen reader no longer counts them as showing.
+    form.SSPanel2->hide();
     form.VScr->show();
     form.HScroll1->setValue(0);
     form.HScroll1->show();

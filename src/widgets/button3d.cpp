@@ -104,7 +104,16 @@ void Button3D::keyPressEvent(QKeyEvent* event) {
         QPushButton::keyPressEvent(event);
         return;
     }
-    if (receivers(SIGNAL(keyDown(int))) > 0) {
+    const bool hasKeyHandler = receivers(SIGNAL(keyDown(int))) > 0;
+    // Enter presses a plain command button as Space does; a button with keys
+    // of its own (a year) takes Enter as one of them.
+    if (!hasKeyHandler && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    if (hasKeyHandler) {
         emit keyDown(virtualKeyCode(event->key()));
         event->accept();
         return;

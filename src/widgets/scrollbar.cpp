@@ -3,7 +3,10 @@
 
 #include "scrollbar.h"
 
+#include "focusframe.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 // The slider always runs 0 … |Max|; with a negative maximum its position p
 // stands for the value −p, which keeps 0 at the left (top) end.
@@ -51,13 +54,30 @@ void ScrollBar::fromSlider(int position) {
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
-    // Qt's horizontal scroll bar takes Right for a step back; here Right moves
-    // the thumb right, as the arrow at that end does.
-    if (orientation() == Qt::Horizontal && event->modifiers() == Qt::NoModifier &&
-        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
-        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
-        event->accept();
-        return;
+    // Qt's horizontal bar takes Right for a step back, its vertical bar Right
+    // for a step up; here Right and Down move towards the maximum on either
+    // bar, as the arrow at the right (bottom) end does, Left and Up back.
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Right || key == Qt::Key_Down) {
+            triggerAction(SliderSingleStepAdd);
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_Left || key == Qt::Key_Up) {
+            triggerAction(SliderSingleStepSub);
+            event->accept();
+            return;
+        }
     }
     QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    // The style draws no focus on a scroll bar; the keys must show where they go.
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusFrame(painter, rect(), palette());
+    }
 }

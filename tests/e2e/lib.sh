@@ -210,6 +210,15 @@ focus_window() {
   sleep 0.3
 }
 
+# True once window $1 has the keyboard (within 5 s), with no help from here.
+has_keyboard() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits for the next message box of the program (a window other than those
 # in $1), keeps a screenshot of it as $2 and answers it with Return, its
 # default button. BOX is left with its id, BOX_GEOMETRY with its place on

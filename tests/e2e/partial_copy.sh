@@ -72,7 +72,9 @@ stop() {
   [ "$RC" -eq 0 ] || fail "the program ended with code $RC"
 }
 
-# File ▸ Copy CD-ROM Ads to Hard Drive, then "Copy Ads" on the copy panel.
+# File ▸ Copy CD-ROM Ads to Hard Drive, then "Copy Ads" on the copy panel:
+# clicked, or with "keys" pressed by keyboard (Tab twice goes round the
+# panel's two buttons back to it, and Return presses it).
 # Answers every box of the run; ERRORS is left with the number of per-file
 # error boxes before the closing one.
 ERRORS=0
@@ -97,7 +99,11 @@ copy_run() {
   fi
   sleep 0.5
   shot "$1-panel"
-  xdotool mousemove --sync $((cx + px + 24 + 108)) $((cy + py + 288 + 16)) click 1
+  if [ "${2:-}" = keys ]; then
+    xdotool key Tab Tab Return
+  else
+    xdotool mousemove --sync $((cx + px + 24 + 108)) $((cy + py + 288 + 16)) click 1
+  fi
   ERRORS=0
   while :; do
     name=""
@@ -175,7 +181,7 @@ if box="$(windows_named "$ANY_BOX")" && [ -n "$box" ]; then
 fi
 
 step "second copy run: every picture"
-copy_run second
+copy_run second keys
 stop
 second="$(copied)"
 echo "after the second run $second of $medium_files pictures are in the program folder"

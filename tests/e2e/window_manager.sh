@@ -93,6 +93,7 @@ close_viewer() {
 
 step "first start on an 800 x 600 screen ($wm)"
 start
+has_keyboard "$WIN" || fail "the main window did not take the keyboard when it was shown"
 read -r ox oy ow oh <<<"$OUTER"
 shot first-start
 echo "outer window: $ox,$oy ${ow}x$oh"
@@ -181,11 +182,11 @@ if doc="$(wait_new_window "Kestrun Advertising Checklist " "")"; then
 else
   fail "Alt+A did not open the document viewer"
 fi
-focus_window "$WIN"
+has_keyboard "$WIN" || fail "the keyboard did not come back to the main window from the document"
 xdotool key alt+h a
 sleep 1
 dump about --want "image=Kestrun Ads" --want "label=Kestrun Ads" --press OK
-focus_window "$WIN"
+has_keyboard "$WIN" || fail "the keyboard did not come back to the main window from the about box"
 xdotool key alt+f c
 sleep 1
 dump copy-panel --want "progress bar=0" --want "push button=Copy Ads" --press Cancel

@@ -193,13 +193,15 @@ void TestCopyPanel::freeSpaceTest() {
 void TestCopyPanel::panelInTheWindow_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("place"); // null: centred on the client area
-    QTest::newRow("800x600: where it always was") << QSize(800, 600) << QPoint(157, 128);
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint();
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("800x600: where it always was") << QSize(800, 600) << QPoint(157, 128) << false;
+    QTest::newRow("1920x1080, Enter") << QSize(1920, 1080) << QPoint() << true;
 }
 
 void TestCopyPanel::panelInTheWindow() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, place);
+    QFETCH(bool, byKeyboard);
     TestEnv env;
     env.setScreenPixels(screen.width(), screen.height());
     Window win(env);
@@ -217,7 +219,10 @@ void TestCopyPanel::panelInTheWindow() {
     // A user's click on "Copy Ads" copies the ads.
     QCOMPARE(reachedAtCentre(win.panel().cmdCopy), win.panel().cmdCopy);
     env.messages().replies = {MsgReply::Ok};
-    userClick(win.panel().cmdCopy);
+    if (byKeyboard)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        userClick(win.panel().cmdCopy);
     QCOMPARE(readFile(env.programDir() + QStringLiteral("/ads/64tova00.jpg")),
              patternBytes(30000, 4));
 }
@@ -233,6 +238,27 @@ void TestCopyPanel::cancelOnlyHides() {
     QVERIFY(!QFileInfo::exists(env.programDir() + QStringLiteral("/ads")));
     QCOMPARE(env.app().AdsRoot, QStringLiteral("D:"));
     QVERIFY(win.form->isEnabled());
+
+    // By keyboard: Tab goes round the two buttons only, also from a year a
+    // click left the focus on; Escape there is Cancel, selects no year, and
+    // the keys go back where they were.
+    Form1& f = *win.form;
+    f.cmdYear[3]->setFocus();
+    f.mnuCopy->trigger();
+    QList<QWidget*> seen;
+    for (int key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        seen << QApplication::focusWidget();
+    }
+    const CopyPanel& p = win.panel();
+    QCOMPARE(seen, (QList<QWidget*>{p.cmdCancel, p.cmdCopy, p.cmdCancel}));
+    f.cmdYear[0]->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f.cmdYear[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.cmdCopy);
+    QTest::keyClick(p.cmdCopy, Qt::Key_Escape);
+    QVERIFY(!f.pnlProgress->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.cmdYear[3]);
+    QVERIFY(!QFileInfo::exists(env.programDir() + QStringLiteral("/ads")));
 }
 
 void TestCopyPanel::copyRunThroughTheWindow() {

@@ -33,6 +33,7 @@ private slots:
     void copyPanelStaysInFront();
     void counterIsOnlyADisplay();
     void keysScrollTheZoomedAd();
+    void keyboardInTheZoomedView();
     void adMeetsTheScreensPixels();
 };
 
@@ -138,7 +139,7 @@ void TestViewModes::zoomInLayout() {
     QVERIFY(!f.cmdZoom->isEnabled());
     QVERIFY(f.cmdWide->isEnabled());
     QVERIFY(!f.SSCommand2->isEnabled()); // kept as it was
-    QVERIFY(f.SSPanel2->isVisible());    // kept, covered by the picture
+    QVERIFY(!f.SSPanel2->isVisible());   // under the picture, out of Tab's way
     QCOMPARE(f.VScr->Max(), 1300 - 492); // the range fits the new height
     QCOMPARE(f.HScroll1->Max(), 1000 - 795);
     QCOMPARE(f.picDest->toolTip(),
@@ -199,8 +200,8 @@ void TestViewModes::toggleNamesTheOtherView() {
     QCOMPARE(b.app().ZoomMode, QStringLiteral("0"));
     userClick(f.SSCommand5);
     verifyZoomed(f);
-    // The toggle brings back the year panel and the status panels.
-    QVERIFY(f.SSPanel2->isVisible() && f.StatusTime->isVisible());
+    // The toggle brings back the status panels; the year panel is under the picture.
+    QVERIFY(!f.SSPanel2->isVisible() && f.StatusTime->isVisible());
     QCOMPARE(b.app().ZoomMode, QStringLiteral("1"));
 
     // Wide, Zoom Out, then a double-click: the toggle reads "Wide" and leads there.
@@ -356,6 +357,52 @@ void TestViewModes::keysScrollTheZoomedAd() {
     QCOMPARE(f.HScroll1->Value(), f.HScroll1->singleStep());
     QTest::keyClick(f.HScroll1, Qt::Key_Left);
     QCOMPARE(f.HScroll1->Value(), 0);
+    // And on the vertical bar Right moves down (towards the maximum), Left up.
+    QTest::keyClick(f.VScr, Qt::Key_Right);
+    QCOMPARE(f.VScr->Value(), f.VScr->singleStep());
+    QTest::keyClick(f.VScr, Qt::Key_Left);
+    QCOMPARE(f.VScr->Value(), 0);
+}
+
+// The zoomed view by keyboard alone: Enter presses a button, Tab reaches only
+// what shows, in the order it shows, and the spin control and counter step.
+void TestViewModes::keyboardInTheZoomedView() {
+    Browser b;
+    startOnYear(b, 1964);
+    Form1& f = *b.form;
+    f.cmdZoom->setFocus();
+    QTest::keyClick(f.cmdZoom, Qt::Key_Return);
+    verifyZoomed(f);
+    f.VScr->setFocus();
+    QList<QWidget*> order;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
+    }
+    QCOMPARE(order, (QList<QWidget*>{f.HScroll1, f.SpinButton1, f.Text1, f.SSCommand5, f.cmdZoomOut,
+                                     f.SSCommand1, f.VScr}));
+    for (QWidget* w : {static_cast<QWidget*>(f.VScr), static_cast<QWidget*>(f.SpinButton1)}) {
+        f.SSCommand1->setFocus();
+        const QImage unfocused = w->grab().toImage();
+        w->setFocus();
+        QVERIFY2(w->grab().toImage() != unfocused, "the focus does not show");
+    }
+    // One step per key; the focus stays on the control the keys are pressed on.
+    const QList<QPair<QWidget*, int>> keys{{f.SpinButton1, Qt::Key_Right},
+                                           {f.SpinButton1, Qt::Key_Left},
+                                           {f.SpinButton1, Qt::Key_Up},
+                                           {f.Text1, Qt::Key_Comma}};
+    QStringList counters;
+    for (const auto& [w, key] : keys) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), w);
+        counters << b.counter();
+    }
+    QCOMPARE(counters, (QStringList{"2 of 2", "1 of 2", "2 of 2", "1 of 2"}));
+    QVERIFY(b.showsFile(1964, 0));
+    QTest::keyClick(f.cmdZoomOut, Qt::Key_Enter);
+    verifyNormal(f);
 }
 
 namespace {
