@@ -6,9 +6,11 @@
 #include "shell/form1.h"
 #include "widgets/picturebox.h"
 #include "widgets/scrollbar.h"
+#include "zoomsteps.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -22,6 +24,8 @@ public:
         case QEvent::Wheel:
             wheel(*static_cast<QWheelEvent*>(event));
             return true;
+        case QEvent::NativeGesture:
+            return pinch(*static_cast<QNativeGestureEvent*>(event));
         case QEvent::MouseButtonPress:
             press(*static_cast<QMouseEvent*>(event));
             break;
@@ -45,7 +49,37 @@ private:
             bar->setValue(from - by);
     }
 
+    // The point of the client area under a point of the picture.
+    QPoint inClient(QPointF position) const {
+        return m_form.picDest->mapTo(m_form.client(), position.toPoint());
+    }
+
+    // Ctrl+wheel zooms, a level per notch (fine steps add up to one).
+    void zoomWheel(const QWheelEvent& event) {
+        m_zoomRest += event.angleDelta().y() ? event.angleDelta().y() : event.angleDelta().x();
+        const int steps = m_zoomRest / 120;
+        m_zoomRest -= steps * 120;
+        ZoomStep(m_form, steps, inClient(event.position()));
+    }
+
+    // A touchpad pinch zooms, a level for each fifth by which it spreads or closes.
+    bool pinch(const QNativeGestureEvent& event) {
+        if (event.gestureType() == Qt::BeginNativeGesture)
+            m_pinchRest = 0;
+        if (event.gestureType() != Qt::ZoomNativeGesture)
+            return false;
+        m_pinchRest += event.value();
+        const int steps = int(m_pinchRest / PinchStep);
+        m_pinchRest -= steps * PinchStep;
+        ZoomStep(m_form, steps, inClient(event.position()));
+        return true;
+    }
+
     void wheel(const QWheelEvent& event) {
+        if (event.modifiers() & Qt::ControlModifier) {
+            zoomWheel(event);
+            return;
+        }
         QPoint delta = event.pixelDelta();
         if (delta.isNull()) {
             // Notches of 120, a few lines each, as in every scrolled view;
@@ -81,7 +115,11 @@ private:
         moveBy(m_form.VScr, m_start.y(), moved.y());
     }
 
+    static constexpr double PinchStep = 0.2;
+
     Form1& m_form;
+    int m_zoomRest = 0;
+    double m_pinchRest = 0;
     QPoint m_rest;
     QPoint m_from;
     QPoint m_start;

@@ -12,6 +12,7 @@
 #include "widgets/button3d.h"
 #include "widgets/picturebox.h"
 #include "widgets/scrollbar.h"
+#include "zoomsteps.h"
 
 #include <QAction>
 
@@ -22,6 +23,7 @@ void ConnectViewEvents(Form1& form) {
     QObject::connect(form.VScr, &ScrollBar::Change, f, [f](int v) { VScr_Change(*f, v); });
 
     ConnectPictureMotion(form);
+    ConnectZoomSteps(form);
 
     QObject::connect(form.cmdZoom, &QPushButton::clicked, f, [f] { cmdZoom_Click(*f); });
     QObject::connect(form.cmdWide, &QPushButton::clicked, f, [f] { cmdWide_Click(*f); });

@@ -51,6 +51,7 @@ void ZoomIn(Form1& form) {
     form.cmdZoomOut->show();
     form.SSCommand5->show();
     form.SSCommand1->show();
+    form.picDest->setZoom(1); // every zoomed view opens at the natural size
     form.picDest->setGeometry(8, 0, ZoomWidth(form), ZoomHeight(form));
     form.picDest->show();
     // The picture now covers the year panel wholly: hidden, its buttons leave

@@ -19,9 +19,22 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_reduced = QPixmap();
     if (m_autoSize && !picture.isNull())
         resize(picture.deviceIndependentSize().toSize());
     update();
+}
+
+void PictureBox::setZoom(qreal zoom) {
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    m_reduced = QPixmap();
+    update();
+}
+
+QSize PictureBox::zoomed(QSize natural) const {
+    return QSize(qRound(natural.width() * m_zoom), qRound(natural.height() * m_zoom));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -29,11 +42,27 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         return;
     QPainter p(this);
     p.setClipRect(event->rect());
-    // One picture pixel per logical pixel: at a whole ratio each becomes an
-    // even square of device pixels; at a fractional one nearest sampling
-    // would make them one or two pixels wide, so they are blended instead.
-    const qreal ratio = p.device()->devicePixelRatioF() / m_picture.devicePixelRatioF();
+    const qreal device = p.device()->devicePixelRatioF();
+    if (m_zoom < 1) {
+        // Reduced once per size with the smooth (area-averaging) filter, at
+        // the device pixels it covers: drawn one to one, small print stays as
+        // legible as the reduction allows.
+        const QSize logical = zoomed(m_picture.deviceIndependentSize().toSize());
+        const QSize pixels(qCeil(logical.width() * device - 0.01),
+                           qCeil(logical.height() * device - 0.01));
+        if (m_reduced.size() != pixels && !pixels.isEmpty())
+            m_reduced = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_reduced.setDevicePixelRatio(device);
+        p.drawPixmap(0, 0, m_reduced);
+        return;
+    }
+    // Enlarged (or natural): at a whole number of device pixels per picture
+    // pixel each becomes an even square; otherwise nearest sampling would
+    // make them one or two pixels wide, so they are blended instead. Only
+    // what is on view is drawn, however far the picture is enlarged.
+    const qreal ratio = device * m_zoom / m_picture.devicePixelRatioF();
     p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+    p.scale(m_zoom, m_zoom);
     p.drawPixmap(0, 0, m_picture);
 }
 

@@ -6,8 +6,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A picture box: draws its picture unscaled from its top-left corner, clipped,
-// on its background colour. With auto-size it takes the picture's size.
+// A picture box: draws its picture from its top-left corner, clipped, on its
+// background colour; unscaled, or at a zoom factor. With auto-size it takes
+// the picture's size.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +17,11 @@ public:
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !m_picture.isNull(); }
     void setAutoSize(bool on) { m_autoSize = on; }
+    // Picture pixels per logical pixel: 1 draws it at its natural size.
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal zoom);
+    // A size of the picture's at the zoom factor, in logical pixels.
+    QSize zoomed(QSize natural) const;
 
 signals:
     void doubleClicked();
@@ -29,6 +35,8 @@ protected:
 private:
     QPixmap m_picture;
     bool m_autoSize = false;
+    qreal m_zoom = 1;
+    QPixmap m_reduced; // the picture reduced for a zoom below 1, made once per size
 };
 
 // An image control: stretches its picture to fill its whole rectangle, width

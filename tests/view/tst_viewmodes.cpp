@@ -13,6 +13,7 @@
 #include "widgets/spinbutton.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -29,6 +30,7 @@ private slots:
     void doubleClickOnTheWidePicture();
     void zoomEntryStartsAtTheTopLeft();
     void newAdWhileZoomedStaysZoomed();
+    void zoomSteps();
     void copyPanelStaysInFront_data();
     void copyPanelStaysInFront();
     void counterIsOnlyADisplay();
@@ -262,6 +264,62 @@ void TestViewModes::newAdWhileZoomedStaysZoomed() {
     QVERIFY(b.showsFile(1964, 1));
     QCOMPARE(f.picDest->picture().cacheKey(), f.PicSrc->picture().cacheKey());
     QCOMPARE(f.VScr->Value(), 0);
+}
+
+// Ctrl+wheel, Ctrl+− / Ctrl++ and Ctrl+0 in the zoomed view: the ranges follow
+// the zoomed size, the point under the pointer (the view's centre for keys)
+// stays, the whole ad is a level, and every zoomed view opens at 100 %.
+void TestViewModes::zoomSteps() {
+    Browser b;
+    startOnYear(b, 1964); // 1000 x 1300 ads
+    Form1& f = *b.form;
+    userClick(f.cmdZoom);
+    QCOMPARE(f.picDest->zoom(), 1.0);
+    const auto pointAt = [&f](QPoint client) {
+        return QPointF(client - f.picDest->pos()) / f.picDest->zoom();
+    };
+    const auto rangesFit = [&f](double zoom) {
+        QCOMPARE(f.picDest->zoom(), zoom);
+        QCOMPARE(f.VScr->Max(), qRound(1300 * zoom) - 492);
+        QCOMPARE(f.HScroll1->Max(), qRound(1000 * zoom) - 795);
+    };
+    const QPoint mouse(500, 300);
+    QPointF under = pointAt(mouse);
+    QWheelEvent up(QPointF(mouse - f.picDest->pos()), f.picDest->mapToGlobal(QPointF(0, 0)),
+                   QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                   false);
+    QApplication::sendEvent(f.picDest, &up);
+    rangesFit(1.5);
+    QVERIFY((pointAt(mouse) - under).manhattanLength() < 2);
+
+    const QPoint centre(8 + 775 / 2, 492 / 2);
+    QList<double> levels;
+    for (int i = 0; i < 4; ++i) {
+        under = pointAt(centre);
+        QTest::keyClick(f.cmdZoomOut, Qt::Key_Minus, Qt::ControlModifier);
+        levels << f.picDest->zoom();
+        // Where the bars can still move that far (they stop at their ends).
+        if (i == 0)
+            QVERIFY((pointAt(centre) - under).manhattanLength() < 2);
+    }
+    const double whole = 492.0 / 1300;
+    QCOMPARE(levels, (QList<double>{1, 2.0 / 3, 0.5, whole}));
+    rangesFit(whole);
+    const auto* label = f.client()->findChild<QLabel*>(QStringLiteral("zoomLevel"));
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Zoom: whole ad (38%)"));
+    QTRY_VERIFY(!label->isVisible());
+
+    b.spinUp(); // the next ad keeps the level
+    rangesFit(whole);
+    QTest::keyClick(f.cmdZoomOut, Qt::Key_0, Qt::ControlModifier);
+    rangesFit(1);
+    QTest::keyClick(f.cmdZoomOut, Qt::Key_Plus, Qt::ControlModifier);
+    rangesFit(1.5);
+    QCOMPARE(f.picDest->size(), QSize(775 + f.HScroll1->Value(), 492 + f.VScr->Value()));
+    userClick(f.cmdZoomOut);
+    userClick(f.cmdZoom);
+    rangesFit(1);
 }
 
 void TestViewModes::copyPanelStaysInFront_data() {
