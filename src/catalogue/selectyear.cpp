@@ -42,6 +42,8 @@ void finish(Form1& form) {
 void SelectYear(Form1& form, int i) {
     AppState& app = form.app();
     app.ViewerState.YearIndex = qint16(i);
+    for (int j = 0; j < 36; ++j)
+        form.cmdYear[j]->setChosen(j == i);
     const QString caption = form.cmdYear[i]->text();
     app.platform.pointer.set(MousePointer::Hourglass);
     form.Image1->setEnabled(true);

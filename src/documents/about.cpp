@@ -10,6 +10,7 @@
 #include "shell/form1.h"
 #include "shell/startup.h"
 #include "weblinks.h"
+#include "widgets/accessible.h"
 #include "widgets/button3d.h"
 #include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
@@ -90,6 +91,7 @@ frmAbout::frmAbout(AppState& app, Form1& main)
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
+    setAccessibleRole(this, QAccessible::Dialog);
     setFixedSize(twipsToPixels(WidthTwips), twipsToPixels(HeightTwips));
     setAutoFillBackground(true);
     setPalette(designPalette(QColor(192, 192, 192), Qt::black));

@@ -5,6 +5,7 @@
 
 #include "media/files.h"
 #include "rtf/rtfreader.h"
+#include "widgets/accessible.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
+    renewAccessible(this);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
     verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the document up and down"));

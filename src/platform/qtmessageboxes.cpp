@@ -7,6 +7,7 @@
 #include "msgboxstyle.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -31,6 +32,13 @@ QPixmap boxIcon(const QWidget& box, const char* kind) {
     return QPixmap::fromImage(img);
 }
 
+// Our icon is a picture to the box: a screen reader is told what it means.
+void setIcon(QMessageBox& box, const char* kind, const QString& meaning) {
+    box.setIconPixmap(boxIcon(box, kind));
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(meaning);
+}
+
 } // namespace
 
 int QtMessageBoxes::show(const QString& text, int style, const QString& title) {
@@ -40,18 +48,21 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& title) {
     shown.replace(CRLF, QLatin1String("\n"));
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
+    // The message's label is spoken by its name, which holds one line.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(oneLine(shown));
     switch (style & MsgStyle::IconMask) {
     case MsgStyle::Critical:
-        box.setIconPixmap(boxIcon(box, "critical"));
+        setIcon(box, "critical", QStringLiteral("Error"));
         break;
     case MsgStyle::Question:
-        box.setIconPixmap(boxIcon(box, "question"));
+        setIcon(box, "question", QStringLiteral("Question"));
         break;
     case MsgStyle::Exclamation:
-        box.setIconPixmap(boxIcon(box, "warning"));
+        setIcon(box, "warning", QStringLiteral("Warning"));
         break;
     case MsgStyle::Information:
-        box.setIconPixmap(boxIcon(box, "information"));
+        setIcon(box, "information", QStringLiteral("Information"));
         break;
     default:
         box.setIcon(QMessageBox::NoIcon);

@@ -8,6 +8,7 @@
 #include "art.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "widgets/accessible.h"
 #include "widgets/button3d.h"
 #include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
@@ -75,6 +76,7 @@ void Form1::buildControls() {
         const QRect r = twipsRect(360 + 1320 * (i / 13), 240 + 480 * (i % 13), 1095, 495);
         cmdYear[i] = button(SSPanel2, QString::number(1964 + i), r, true, true);
         cmdYear[i]->setCaptionColor(yearColor(i));
+        cmdYear[i]->setChosen(false);
     }
     cmdYear[0]->setToolTip(QStringLiteral(
         "Click a Year button to view advertisements that were published that year."));
@@ -130,6 +132,7 @@ void Form1::buildControls() {
     Text1->setFont(designFont(QStringLiteral("Arial Black"), 9));
     // The counter only displays; keys that reach it must not rewrite it.
     Text1->setReadOnly(true);
+    renewAccessible(Text1);
     Text1->installEventFilter(new NoSelectionOnFocus(Text1));
     // A screen reader reads the counter ("2 of 5") as its name.
     connect(Text1, &QLineEdit::textChanged, Text1, &QWidget::setAccessibleName);

@@ -6,6 +6,7 @@
 #include "art.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "widgets/accessible.h"
 #include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
@@ -18,6 +19,10 @@
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
+    // The title is the window's name inside the program; a screen reader
+    // tells the user whose window it is.
+    setAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(QStringLiteral("Kestrun Ads"));
     setAutoFillBackground(true);
     setPalette(designPalette(ControlFace, Qt::black));
     setFixedSize(twipsToPixels(9240), twipsToPixels(7185));

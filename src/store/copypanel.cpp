@@ -8,6 +8,7 @@
 #include "shell/appstate.h"
 #include "shell/art.h"
 #include "shell/form1.h"
+#include "widgets/accessible.h"
 #include "widgets/button3d.h"
 #include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
@@ -65,6 +66,7 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
     Text2->setGeometry(twipsRect(1440, 600, 5415, 255));
     Text2->setFont(msSansSerif(8.25));
     Text2->setReadOnly(true);
+    renewAccessible(Text2);
     Text2->setFrame(false);
     Text2->setPalette(designPalette(Qt::white, DarkBlue));
     // It only shows the file being copied: no stop for Tab.
@@ -72,6 +74,7 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
 
     Label1->setBuddy(Text2); // a screen reader names the file field by its label
     ProgressGuage = gauge(panel, twipsRect(360, 960, 6495, 375));
+    ProgressGuage->setAccessibleName(QStringLiteral("File"));
 
     Image3 = new StretchImage(panel);
     Image3->setGeometry(twipsRect(840, 1800, 5700, 1680));
@@ -79,6 +82,11 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
     Image3->setAccessibleName(QStringLiteral("Copying the ads"));
 
     ProgressGuage2 = gauge(panel, twipsRect(360, 3720, 6495, 375));
+    ProgressGuage2->setAccessibleName(QStringLiteral("All ads"));
+    // A panel in front of the window that asks to go on or not: a dialog,
+    // named by its heading.
+    setAccessibleRole(panel, QAccessible::Dialog);
+    panel->setAccessibleName(Label2->text());
 
     cmdCopy = button(panel, QStringLiteral("Copy Ads"), twipsRect(360, 4320, 3255, 495));
     cmdCancel = button(panel, QStringLiteral("Cancel"), twipsRect(3600, 4320, 3255, 495));

@@ -3,13 +3,18 @@
 
 #include "button3d.h"
 
+#include "accessible.h"
 #include "designpalette.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 Button3D::Button3D(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Setting the caption may already have told a screen reader of a plain
+    // push button.
+    renewAccessible(this);
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     // The face is the design's, whatever the desktop's buttons look like: a
@@ -23,6 +28,19 @@ void Button3D::setCaptionColor(const QColor& color) {
 
 QColor Button3D::captionColor() const {
     return palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void Button3D::setChosen(bool chosen) {
+    const bool changed = chosen != m_chosen || !m_choice;
+    m_choice = true;
+    m_chosen = chosen;
+    if (changed && QAccessible::isActive()) {
+        QAccessible::State states;
+        states.checkable = true;
+        states.checked = true;
+        QAccessibleStateChangeEvent event(this, states);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int virtualKeyCode(int key) {

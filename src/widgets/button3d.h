@@ -15,6 +15,11 @@ public:
     explicit Button3D(const QString& caption, QWidget* parent = nullptr);
     void setCaptionColor(const QColor& color);
     QColor captionColor() const;
+    // A button that is one choice of a set (a year) tells assistive
+    // technology whether it is the one chosen; the look stays the same.
+    void setChosen(bool chosen);
+    bool isChoice() const { return m_choice; }
+    bool isChosen() const { return m_chosen; }
 
 signals:
     // Key-down while the button has the focus, with the key's virtual code.
@@ -23,6 +28,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_choice = false;
+    bool m_chosen = false;
 };
 
 // The virtual key code the original platform reports for a key: letters and

@@ -12,6 +12,7 @@
 #include "widgets/scrollbar.h"
 #include "widgets/spinbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
@@ -81,7 +82,19 @@ void TestCatalogue::clickingAYearShowsItsFirstAd() {
     b.addAds(1964, {0, 1, 2, 3});
     b.start();
     Form1& f = *b.form;
+    // What a screen reader finds: every year checkable, the chosen one checked.
+    const auto checkedYears = [&f] {
+        QList<int> years;
+        for (int i = 0; i < 36; ++i) {
+            const auto s = QAccessible::queryAccessibleInterface(f.cmdYear[i])->state();
+            if (s.checked || !s.checkable)
+                years << (s.checkable ? 1964 + i : -1);
+        }
+        return years;
+    };
+    QCOMPARE(checkedYears(), QList<int>());
     b.clickYear(1964);
+    QCOMPARE(checkedYears(), QList<int>{1964});
     QVERIFY(b.showsFile(1964, 0));
     QCOMPARE(f.picDest->picture().cacheKey(), f.PicSrc->picture().cacheKey());
     QCOMPARE(f.PicSrc->size(), QSize(60, 80));
@@ -114,6 +127,7 @@ void TestCatalogue::clickingAYearShowsItsFirstAd() {
     b.addAds(1965, {0});
     b.clickYear(1965);
     QCOMPARE(b.counter(), QStringLiteral("1 of 1"));
+    QCOMPARE(checkedYears(), QList<int>{1965});
     QVERIFY(f.SpinButton1->isVisible());
     QCOMPARE(f.panText3->caption(), QStringLiteral("1965 "));
 }

@@ -15,6 +15,7 @@
 #include "shell/mediaprompt.h"
 #include "widgets/button3d.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
@@ -114,6 +115,18 @@ std::unique_ptr<txtForm> viewerWith(Medium& m, const QString& file, const QStrin
     return viewer;
 }
 
+// A screen reader reads `line` (a table's cells by tabs), no marker of the
+// text engine, at the document's own positions.
+void readByScreenReader(QTextEdit& box, const QString& line) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    const QString read = text->text(0, text->characterCount());
+    QVERIFY2(read.contains(line) && !read.contains(QChar(0xFDD0)), qPrintable(read));
+    QCOMPARE(text->characterCount(), box.document()->characterCount() - 1);
+    const QString start = line.section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(read.indexOf(line),
+             box.document()->find(start, 0, QTextDocument::FindCaseSensitively).selectionStart());
+}
+
 } // namespace
 
 int TestDocuments::whileModal(const std::function<void()>& command, const ModalCheck& check) {
@@ -158,6 +171,7 @@ void TestDocuments::commandShowsItsDocument() {
                                      QVERIFY(viewer->rtbText->isReadOnly());
                                      QVERIFY2(viewer->rtbText->Text().contains(line),
                                               qPrintable(viewer->rtbText->Text()));
+                                     readByScreenReader(*viewer->rtbText, line);
                                      QCOMPARE(viewer->parentWidget(), nullptr);
                                  });
     QCOMPARE(shown, 1);

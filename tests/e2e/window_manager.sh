@@ -145,7 +145,8 @@ dump() {
     fail "a screen reader does not find every control ($1); see $out/a11y-$1.txt"
 }
 step "a screen reader reads the window, wheel and drag move the zoomed picture"
-dump normal --want "image=1969 Kestrun Ad 1" --want "text=1 of 2" --want "label=1969" \
+dump normal --want "image=1969 Kestrun Ad 1" --want "text=1 of 2" --state read-only,!editable \
+  --want "label=1969" --want "push button=1969" --state checked --only checked \
   --want "push button=Back" --want "push button=Forward"
 click $((cx + 8 + 112 + 36)) $((cy + 440 + 16)) # Zoom In
 sleep 0.5
@@ -177,7 +178,16 @@ if doc="$(wait_new_window "Kestrun Advertising Checklist " "")"; then
   read -r dx dy dw dh <<<"$(outer "$doc")"
   [ $(((2 * dx + dw - 800) ** 2 + (2 * dy + dh - 600) ** 2)) -le 8 ] ||
     fail "the document viewer ($dx,$dy ${dw}x$dh, frame included) is not centred"
-  dump document --want "push button=Print" --press OK
+  dump document --want "push button=Print" --press Print
+  grep -q $'Year\tAdvertisements\tCount\tRemarks' "$out/a11y-document.txt" ||
+    fail "a screen reader does not read the checklist's table row by row"
+  if box="$(wait_new_window "$TITLE" "")"; then
+    dump message --want "image=Question" --press No
+    wait_gone "$box" || fail "the question did not close on No"
+  else
+    fail "Print in the document viewer asked nothing"
+  fi
+  dump document-closed --press OK
   wait_gone "$doc" || fail "the document viewer did not close on OK"
 else
   fail "Alt+A did not open the document viewer"
@@ -185,11 +195,13 @@ fi
 has_keyboard "$WIN" || fail "the keyboard did not come back to the main window from the document"
 xdotool key alt+h a
 sleep 1
-dump about --want "image=Kestrun Ads" --want "label=Kestrun Ads" --press OK
+dump about --want "dialog=About" --want "image=Kestrun Ads" --want "label=Kestrun Ads" --press OK
 has_keyboard "$WIN" || fail "the keyboard did not come back to the main window from the about box"
 xdotool key alt+f c
 sleep 1
-dump copy-panel --want "progress bar=0" --want "push button=Copy Ads" --press Cancel
+dump copy-panel --want "dialog=Copy Ads from CD-ROM to hard drive" --want "progress bar=File" \
+  --want "progress bar=All ads" --want "text=Copying file:" --state read-only,!editable \
+  --want "push button=Copy Ads" --press Cancel
 
 step "a 48-megapixel scan shows"
 convert -size 8000x6000 gradient:red-blue -quality 70 "$(ad 65tova00.jpg)"

@@ -20,6 +20,7 @@
 #include "widgets/scrollbar.h"
 #include "widgets/spinbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -383,6 +384,11 @@ void TestMainWindow::splashThenMainWindow() {
     QCOMPARE(splash->Label1->text(), QStringLiteral("v1.10"));
     QCOMPARE(splash->Label1->geometry(), QRect(512, 32, 33, 17));
     QCOMPARE(splash->Timer1->interval(), 3000);
+    // A screen reader meets a window of the program, not "Form2".
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(splash);
+    QCOMPARE(told->role(), QAccessible::Window);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Kestrun Ads"));
+    QCOMPARE(splash->windowTitle(), QStringLiteral("Form2"));
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QVERIFY(!start.mainWindow());
@@ -401,11 +407,16 @@ void TestMainWindow::realMessageBoxEscapeIsCancel() {
     QString shownText, shownTitle;
     int buttons = 0;
     bool sharpIcon = false;
+    QStringList told; // the names a screen reader reads in the box
     auto answerWithEscape = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
         sharpIcon = madeForScreenOf(box, box->iconPixmap(), QSize(side, side));
+        told.clear();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+        for (int i = 0; i < read->childCount(); ++i)
+            told << read->child(i)->text(QAccessible::Name);
         shownText = box->text();
         shownTitle = box->windowTitle();
         buttons = int(box->standardButtons());
@@ -415,6 +426,7 @@ void TestMainWindow::realMessageBoxEscapeIsCancel() {
     QCOMPARE(boxes.show(QStringLiteral("one\r\ntwo"), MsgStyle::RetryCancel, ProductTitle),
              MsgReply::Cancel);
     QCOMPARE(shownText, QStringLiteral("one\ntwo"));
+    QVERIFY2(told.contains(QStringLiteral("one two")), qPrintable(told.join('|')));
     QCOMPARE(shownTitle, ProductTitle);
     QCOMPARE(buttons, int(QMessageBox::Retry | QMessageBox::Cancel));
 
@@ -424,6 +436,7 @@ void TestMainWindow::realMessageBoxEscapeIsCancel() {
              MsgReply::Ok);
     QCOMPARE(shownTitle, QStringLiteral("KestrunAds")); // the default title
     QVERIFY(sharpIcon);                                 // drawn at the box's device size
+    QVERIFY2(told.contains(QStringLiteral("Error")), qPrintable(told.join('|')));
 
     QTimer::singleShot(50, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -13,6 +13,7 @@
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +273,11 @@ void TestCopyPanel::copyRunThroughTheWindow() {
     QStringList sourceSeen;
     PaintWatch watch(c.ProgressGuage, *win.form, [&] {
         fileGaugeSeen << c.ProgressGuage->floodPercent();
+        // A screen reader reads the gauge's fill as its progress value.
+        QCOMPARE(QAccessible::queryAccessibleInterface(c.ProgressGuage)
+                     ->valueInterface()
+                     ->currentValue(),
+                 QVariant(c.ProgressGuage->floodPercent()));
         QCOMPARE(c.ProgressGuage->caption(), QString::number(c.ProgressGuage->floodPercent()));
         runGaugeSeen << c.ProgressGuage2->floodPercent();
         sourceSeen << c.Text2->text();
