@@ -7,10 +7,11 @@
 # name holds a line break, a text holds a frame marker of the text engine, or
 # a wanted ROLE=NAME is not on view; --state STATE[,STATE] wants the states
 # of the --want before it (!STATE: that it lacks it), --only STATE that no
-# control on view has STATE but those wanted with it. Then presses the button
+# control on view has STATE but those wanted with it, --absent ROLE=NAME that
+# it is not on view. Then presses the button
 # named by --press.
 # Usage: a11y_dump.py PID OUT [--want ROLE=NAME [--state STATES]]... [--only STATE]
-#                     [--press NAME]
+#                     [--absent ROLE=NAME]... [--press NAME]
 import sys
 import time
 
@@ -91,6 +92,8 @@ def main(pid, out, *args):
                     failures.append("%s is %s" % (last, "not " + s if s[0] != "!" else s[1:]))
         elif o == "--only":
             only.add(w)
+        elif o == "--absent" and w in found:
+            failures.append("%s is on view, though covered" % w)
     for s in only:
         failures += ["%s is %s too" % (k, s) for k, st in found.items()
                      if s in st and s not in wanted.get(k, ())]

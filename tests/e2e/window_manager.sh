@@ -150,7 +150,19 @@ dump normal --want "image=1969 Kestrun Ad 1" --want "text=1 of 2" --state read-o
   --want "push button=Back" --want "push button=Forward"
 click $((cx + 8 + 112 + 36)) $((cy + 440 + 16)) # Zoom In
 sleep 0.5
-dump zoomed --want "label=1969 Kestrun Ad" --want "scroll bar=Scroll the ad across"
+dump zoomed --want "label=1969 Kestrun Ad" --want "scroll bar=Scroll the ad across" \
+  --absent "push button=1964" --absent "push button=Zoom In"
+# By keyboard: from the counter Shift+Tab reaches the spin control, whose
+# Right steps to the next ad; Tab then goes round the seven controls on view
+# (none under the picture) back to it, where comma steps back.
+region="200x200+$((cx + 300))+$((cy + 200))"
+convert "$(ad 69tova00.jpg)" -crop 200x200+292+200 +repage "$work/zoomed-00.png"
+convert "$(ad 69tova01.jpg)" -crop 200x200+292+200 +repage "$work/zoomed-01.png"
+click $((cx + 376 + 30)) $((cy + 528 + 12)) # the counter
+xdotool key shift+Tab Right
+expect_view zoomed-key-forward "$region" "$work/zoomed-01.png" "$work/zoomed-00.png"
+xdotool key Tab Tab Tab Tab Tab Tab Tab comma
+expect_view zoomed-tab-round-comma "$region" "$work/zoomed-00.png" "$work/zoomed-01.png"
 # A square of the picture, 1:1 from (8, 0), once moved across from (0, 0).
 moved() {
   convert "$(ad 69tova00.jpg)" -crop "200x200+$1+$2" +repage "$work/part-$1-$2.png"
