@@ -14,6 +14,8 @@
 #include "windowfocus.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 Form1::Form1(AppState& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
@@ -41,7 +43,9 @@ Form1::~Form1() = default;
 // The outer measures, frame included, as the settings keep them; without a
 // window manager the frame is empty and they are the window's own.
 WindowTwips Form1::windowTwips() const {
-    const QRect outer = frameGeometry();
+    // Full screen is a passing view: the place kept is the one before it.
+    const QRect outer =
+        m_fullScreen && m_beforeFullScreen.isValid() ? m_beforeFullScreen : frameGeometry();
     WindowTwips t;
     t.left = double(outer.x()) * TwipsPerPixel;
     t.top = double(outer.y()) * TwipsPerPixel;
@@ -80,8 +84,45 @@ void Form1::settleOuterGeometry() {
     applyOuterGeometry();
 }
 
+void Form1::toggleFullScreen() {
+    if (m_fullScreen) {
+        m_fullScreen = false;
+        setWindowState(m_stateBeforeFullScreen & ~Qt::WindowFullScreen);
+        // Where no window manager framed the window, none brings the old
+        // place back either.
+        if (!m_framedBeforeFullScreen && m_beforeFullScreen.isValid())
+            setGeometry(m_beforeFullScreen);
+    } else {
+        m_stateBeforeFullScreen = windowState();
+        m_framedBeforeFullScreen = hasFrame();
+        m_fullScreen = true;
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        // Nor does the request alone make it cover the screen then.
+        if (!m_framedBeforeFullScreen && screen())
+            setGeometry(screen()->geometry());
+    }
+    emit resized();
+}
+
+bool Form1::coversScreen() const {
+    return screen() && frameGeometry() == screen()->geometry();
+}
+
+// Full screen asked for or left by the desktop itself. Without a window
+// manager Qt reads the window's state back as normal, though it still covers
+// the screen: full screen ends only once the window no longer does.
+void Form1::followFullScreenState() {
+    if (isFullScreen()) {
+        m_fullScreen = true;
+    } else if (m_fullScreen && m_framedBeforeFullScreen && !coversScreen()) {
+        m_fullScreen = false;
+    }
+}
+
 void Form1::connectEvents() {
     connect(Timer1, &QTimer::timeout, this, [this] { UpdateClock(*this); });
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &Form1::toggleFullScreen);
     // The three exit routes all unload the window; unloading runs the exit steps.
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
@@ -94,6 +135,7 @@ void Form1::connectEvents() {
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     settleOuterGeometry();
+    noteNormalPlace();
     emit resized();
 }
 
@@ -105,12 +147,27 @@ void Form1::showEvent(QShowEvent* event) {
 void Form1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     settleOuterGeometry();
+    noteNormalPlace();
+}
+
+// The desktop may ask for full screen itself: the place before it is the
+// last one seen outside it.
+void Form1::noteNormalPlace() {
+    followFullScreenState();
+    if (isVisible() && !m_fullScreen && !isMinimized() && !coversScreen())
+        m_beforeFullScreen = frameGeometry();
 }
 
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        if (!m_fullScreen && isFullScreen()) {
+            m_stateBeforeFullScreen = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+            m_framedBeforeFullScreen = true; // only a window manager asks for it
+        }
+        followFullScreenState();
         emit resized();
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

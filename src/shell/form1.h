@@ -38,6 +38,12 @@ public:
     WindowTwips windowTwips() const;
     void setWindowTwips(const WindowTwips& rect);
 
+    // F11: full screen, or back to the state before it.
+    void toggleFullScreen();
+    // Full screen, by F11 or the desktop's request (without a window manager
+    // Qt's own state does not keep it).
+    bool inFullScreen() const { return m_fullScreen; }
+
     // Year panel and its buttons.
     Panel3D* SSPanel2 = nullptr;
     std::array<Button3D*, 36> cmdYear{};
@@ -122,9 +128,16 @@ private:
     bool hasFrame() const;
     void applyOuterGeometry();
     void settleOuterGeometry();
+    void noteNormalPlace();
+    void followFullScreenState();
+    bool coversScreen() const;
 
     AppState& m_app;
     QWidget* m_client = nullptr;
-    QRect m_outer;               // outer measures last asked for, pixels
+    QRect m_outer;            // outer measures last asked for, pixels
+    QRect m_beforeFullScreen; // outer measures outside full screen, pixels
+    Qt::WindowStates m_stateBeforeFullScreen;
+    bool m_framedBeforeFullScreen = false;
+    bool m_fullScreen = false;
     bool m_outerPending = false; // asked for before the frame was known
 };

@@ -6,6 +6,7 @@
 #include "adprint.h"
 #include "picturemotion.h"
 #include "popupmenu.h"
+#include "screenlayout.h"
 #include "scrolling.h"
 #include "shell/form1.h"
 #include "viewmodes.h"
@@ -24,6 +25,7 @@ void ConnectViewEvents(Form1& form) {
 
     ConnectPictureMotion(form);
     ConnectZoomSteps(form);
+    QObject::connect(f, &Form1::resized, f, [f] { FitControlsToWindow(*f); });
 
     QObject::connect(form.cmdZoom, &QPushButton::clicked, f, [f] { cmdZoom_Click(*f); });
     QObject::connect(form.cmdWide, &QPushButton::clicked, f, [f] { cmdWide_Click(*f); });

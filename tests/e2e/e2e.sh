@@ -433,6 +433,33 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 shot before-close
+
+step "full screen (F11) in Wide, back, and again to the close"
+normal="$X $Y $WIDTH $HEIGHT"
+geometry_is() {
+  for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "$X $Y $WIDTH $HEIGHT" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+cx=$X
+cy=$((Y + MENU_BAR))
+xdotool mousemove --sync $((cx + 8 + 24 + 36)) $((cy + 440 + 16)) click 1 # Wide
+focus_window "$win"
+xdotool key F11
+geometry_is "0 0 1024 768" || fail "F11 did not make the window cover the screen (it is $X,$Y ${WIDTH}x$HEIGHT)"
+# The rows below the picture go to the screen's bottom, the buttons to its
+# right: the Wide picture fills the rest, 1017 x 676 from (6, 0).
+convert "$(ad 64tova00.jpg)" -resize '1017x676!' "$work/ad00-full.png"
+convert "$(ad 64tova00.jpg)" -resize '793x508!' -background '#c0c0c0' -extent 1017x676 "$work/ad00-wide.png"
+expect_view full-screen-wide "1017x676+6+$MENU_BAR" "$work/ad00-full.png" "$work/ad00-wide.png"
+xdotool key F11
+geometry_is "$normal" || fail "F11 again did not bring the window back to $normal (it is $X,$Y ${WIDTH}x$HEIGHT)"
+xdotool key F11
+geometry_is "0 0 1024 768" || fail "F11 a second time did not cover the screen"
+read -r X Y WIDTH HEIGHT <<<"$normal" # what the close must save
 # The close box's message; there is no window manager to draw the box.
 "$closer" "$win" || fail "the main window could not be asked to close"
 if ! wait_ended "$viewer"; then
