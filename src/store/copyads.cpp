@@ -4,6 +4,7 @@
 #include "copyads.h"
 
 #include "platform/msgboxstyle.h"
+#include "removeads.h"
 #include "shell/appstate.h"
 #include "shell/mediaprompt.h"
 
@@ -321,8 +322,21 @@ void CopyAds(AppState& app, CopyRun& run, CopyView& view) {
     view.setBusy(false);
 }
 
+bool RefuseCopyOntoMedium(AppState& app) {
+    if (!ProgramFolderIsMedium(app))
+        return false;
+    app.MessageText =
+        QStringLiteral("The Kestrun Ads are running from the ads in the program folder as "
+                       "their CD-ROM, so they are on your hard drive already.") +
+        CRLF + CRLF + QStringLiteral("Nothing has been copied.") + CRLF;
+    app.platform.MsgBox(app.MessageText, MsgStyle::Exclamation, ProductTitle);
+    return true;
+}
+
 void RunCopyCommand(AppState& app, CopyRun& run, CopyView& view) {
     run = CopyRun{};
+    if (RefuseCopyOntoMedium(app))
+        return;
     if (!BuildFileList(app, run))
         return; // the program ended at the prompt
     view.setButtonsEnabled(false);

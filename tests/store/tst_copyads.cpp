@@ -25,7 +25,7 @@ private slots:
     void emptyAdsFolder();
     void listingFailure_data();
     void listingFailure();
-    void sameFileIsLeftAlone();
+    void copyOntoTheMediumIsRefused();
     void injectedFullDisk();
     void smallDiskFillsUp();
     void readOnlyDestination();
@@ -254,7 +254,7 @@ void TestCopyAds::listingFailure() {
     }
 }
 
-void TestCopyAds::sameFileIsLeftAlone() {
+void TestCopyAds::copyOntoTheMediumIsRefused() {
     TestEnv env;
     // Started with HWI: the program folder is the medium.
     env.app().MediaRoot = env.app().AdsRoot = env.programDir();
@@ -269,9 +269,9 @@ void TestCopyAds::sameFileIsLeftAlone() {
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/64tova01.jpg")), small);
     QCOMPARE(entriesOf(programAds(env)), (QStringList{"64tova00.jpg", "64tova01.jpg"}));
     QCOMPARE(env.messages().calls.size(), 1);
-    QCOMPARE(env.messages().calls[0].text, Success);
-    // Its blocks still count towards the run.
-    QCOMPARE(run.CopyBytesLeft, qint64(AdsTotalBytes) - 2 * CopyBlockBytes);
+    QCOMPARE(env.messages().calls[0].style, MsgStyle::Exclamation);
+    QVERIFY(env.messages().calls[0].text.endsWith(QStringLiteral("Nothing has been copied.\r\n")));
+    QVERIFY(view.busyChanges.isEmpty()); // no run began
 }
 
 void TestCopyAds::injectedFullDisk() {
