@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -297,6 +298,13 @@ void CopyAds(AppState& app, CopyRun& run, CopyView& view) {
     run.sourceFolder = app.platform.files->resolve(run.sourceFolderText);
     run.destFolderText = copyPath + QStringLiteral("\\Ads");
     run.destFolderHost = app.platform.files->hostPathForWrite(run.destFolderText);
+    // A run killed part way left its unfinished file under a hidden name,
+    // as large as the picture; this run has opened none of its own yet.
+    QSet<QString> targets;
+    for (int i = 1; i <= run.AdsFileCount; ++i)
+        targets.insert(fileNameOf(run.AdsFileList.at(i)));
+    ReplacingFile::removeLeftovers(run.destFolderHost,
+                                   [&](const QString& target) { return targets.contains(target); });
     run.foldersApart =
         run.sourceFolder && !run.destFolderHost.isEmpty() &&
         QFileInfo(run.destFolderHost).isDir() &&

@@ -181,13 +181,16 @@ void TestCopyAds::partialCopyIsCompleted() {
     // An earlier run stopped after the first file; the pictures are read
     // from the program folder since.
     writeFile(programAds(env) + QStringLiteral("/70tova00.jpg"), "old copy");
+    // It was killed in the second file; a look-alike of the user's stays.
+    writeFile(programAds(env) + QStringLiteral("/.70tova01.jpg.1z141z3.part"), "unfinished");
+    writeFile(programAds(env) + QStringLiteral("/.70tova01.jpg.part"), "the user's");
     env.app().AdsRoot = env.programDir();
     env.messages().replies = {MsgReply::Ok};
     RecordingCopyView view;
     CopyRun run;
     RunCopyCommand(env.app(), run, view);
     QCOMPARE(entriesOf(programAds(env)),
-             (QStringList{"70tova00.jpg", "70tova01.jpg", "71tova00.jpg"}));
+             (QStringList{".70tova01.jpg.part", "70tova00.jpg", "70tova01.jpg", "71tova00.jpg"}));
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/70tova00.jpg")), patternBytes(26000, 1));
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/70tova01.jpg")), patternBytes(27000, 2));
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/71tova00.jpg")), patternBytes(28000, 3));
