@@ -8,6 +8,7 @@
 #include "documents/helpwindow.h"
 #include "documents/systemhelpviewer.h"
 #include "fixtures.h"
+#include "platform/msgboxstyle.h"
 #include "shell/form1.h"
 #include "shell/menukeys.h"
 #include "shell/startup.h"
@@ -282,16 +283,23 @@ void TestAbout::eachAboutLoadsAfresh() {
 void TestAbout::webLinks_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("taken");
     QTest::newRow("home page") << "mnuQuillonSoftware"
-                               << "http://www.quillon-software.example";
+                               << "http://www.quillon-software.example" << true;
     QTest::newRow("registration") << "mnuRegisterOL"
-                                  << "http://www.quillon-software.example/register.htm";
+                                  << "http://www.quillon-software.example/register.htm" << true;
+    QTest::newRow("no browser takes it")
+        << "mnuRegisterOL"
+        << "http://www.quillon-software.example/register.htm" << false;
 }
 
 void TestAbout::webLinks() {
     QFETCH(QString, command);
     QFETCH(QString, url);
+    QFETCH(bool, taken);
     World w;
+    w.links->taken = taken;
+    w.env.messages().replies = taken ? QList<int>() : QList<int>{MsgReply::Ok};
     QAction* action = command == QLatin1String("mnuRegisterOL") ? w.form->mnuRegisterOL
                                                                 : w.form->mnuQuillonSoftware;
     // Chosen from the Help menu with the mouse.
@@ -304,7 +312,9 @@ void TestAbout::webLinks() {
     QTRY_COMPARE(w.links->opened, QList<QUrl>{QUrl(url)});
     // Never hidden: nothing to show, nothing else happens.
     QCOMPARE(w.env.taskbar().showCalls, 0);
-    QVERIFY(w.env.messages().calls.isEmpty());
+    QCOMPARE(w.env.messages().calls.size(), taken ? 0 : 1);
+    // Else the user learns it, with the address to type in.
+    QVERIFY(taken || w.env.messages().calls[0].text.split(QStringLiteral("\r\n")).contains(url));
     QVERIFY(w.form->isEnabled());
 }
 
