@@ -12,6 +12,7 @@
 #include "shell/form1.h"
 #include "shell/menukeys.h"
 #include "shell/startup.h"
+#include "userclick.h"
 #include "widgets/button3d.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QWindow>
 #include <QtTest>
@@ -356,6 +358,10 @@ void TestAbout::helpWindowShowsContentsAndEveryCommand() {
     HelpWindow* window = viewer.window();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Below the main window's menu bar, which stays in view, and on the screen.
+    const QWidget* bar = w.form->menuBar();
+    QCOMPARE(window->frameGeometry().top(), bar->mapToGlobal(QPoint(0, bar->height())).y());
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
     QCOMPARE(window->browser()->source().fragment(), QStringLiteral("contents"));
     const QString text = window->browser()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Kestrun Ads Help: Contents")));
@@ -383,16 +389,25 @@ void TestAbout::helpWindowShowsContentsAndEveryCommand() {
     // A topic reached by a link; the Contents button leads back.
     window->browser()->setSource(QUrl(QStringLiteral("#about")));
     QCOMPARE(window->browser()->source().fragment(), QStringLiteral("about"));
-    QPushButton* contents = nullptr;
+    QPushButton *contents = nullptr, *close = nullptr;
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (b->text() == QLatin1String("Contents"))
             contents = b;
+        else if (b->text() == QLatin1String("Close"))
+            close = b;
     QVERIFY(contents);
     QTest::mouseClick(contents, Qt::LeftButton);
     QCOMPARE(window->browser()->source().fragment(), QStringLiteral("contents"));
     // A second request raises the same window.
     viewer.ShowHelp(QStringLiteral(KESTRUN_HELP_FILE), HelpViewer::Contents);
     QCOMPARE(viewer.window(), window);
+    // Closed without a window manager: by its own button, and by Escape.
+    userClick(close);
+    QTRY_VERIFY(!viewer.window());
+    viewer.ShowHelp(QStringLiteral(KESTRUN_HELP_FILE), HelpViewer::Contents);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+    QTest::keyClick(viewer.window()->browser(), Qt::Key_Escape);
+    QTRY_VERIFY(!viewer.window());
 }
 
 void TestAbout::helpWindowWithoutFile() {
