@@ -14,10 +14,13 @@
 #include "shell/form1.h"
 #include "shell/mediaprompt.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -34,6 +37,7 @@ private slots:
     void documentsBesideTheProgram();
     void sameCommandTwiceStartsAfresh();
     void viewerWindow();
+    void buttonsShowTheirFocus();
     void viewerIsCentred_data();
     void viewerIsCentred();
     void closing_data();
@@ -279,6 +283,27 @@ void TestDocuments::viewerWindow() {
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     QCOMPARE(v->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+void TestDocuments::buttonsShowTheirFocus() {
+    Medium m;
+    const auto v = viewerWith(m, "notice.rtf", "Notice");
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    // Also under a style whose own focus frame is a dotted line that hardly shows.
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    for (Button3D* b : {v->SSCommand1, v->cmdprint}) {
+        b->setStyle(windows.get());
+        v->rtbText->setFocus();
+        const QImage plain = b->grab().toImage();
+        b->setFocus();
+        const QImage focused = b->grab().toImage();
+        // Pixels 3 : 1 off the face, one per pixel of a side and its neighbour.
+        int standOut = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                standOut += contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3;
+        QVERIFY(standOut >= b->width() + b->height());
+    }
 }
 
 void TestDocuments::viewerIsCentred_data() {
