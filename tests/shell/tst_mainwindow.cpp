@@ -37,6 +37,7 @@ private slots:
     void yearPanel();
     void controlsAtDesignedPlaces();
     void menuTree();
+    void altAloneHighlightsTheFirstMenu();
     void exitRoutes_data();
     void exitRoutes();
     void outerMeasuresIncludeTheFrame();
@@ -209,6 +210,23 @@ void TestMainWindow::menuTree() {
     QCOMPARE(form.mnuPrintCopy[1]->text(), QStringLiteral("Print this Ad?"));
     QCOMPARE(form.mnuPrintCopy[2]->text(),
              QStringLiteral("Copy this Ad to the Windows Clipboard?"));
+}
+
+void TestMainWindow::altAloneHighlightsTheFirstMenu() {
+    TestEnv env;
+    Form1 form(env.app());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QMenuBar* bar = form.menuBar();
+    const QRect file = bar->actionGeometry(form.mnuFile->menuAction());
+    const QImage before = bar->grab(file).toImage();
+    QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&form, Qt::Key_Alt);
+    QCOMPARE(bar->activeAction(), form.mnuFile->menuAction());
+    // The item's ground, beside its caption, stands out from how it was.
+    const QPoint ground(2, file.height() / 2);
+    QVERIFY(contrastRatio(bar->grab(file).toImage().pixelColor(ground),
+                          before.pixelColor(ground)) >= 3);
 }
 
 void TestMainWindow::exitRoutes_data() {
