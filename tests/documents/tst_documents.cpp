@@ -3,6 +3,7 @@
 
 // The three document commands on a medium with and without its documents,
 // the document viewer's window, its ways to close, and its print button.
+#include "commandfakes.h"
 #include "demo_medium.h"
 #include "documents/document_commands.h"
 #include "documents/richtextbox.h"
@@ -37,7 +38,6 @@ private slots:
     void documentsBesideTheProgram();
     void sameCommandTwiceStartsAfresh();
     void viewerWindow();
-    void buttonsShowTheirFocus();
     void viewerIsCentred_data();
     void viewerIsCentred();
     void closing_data();
@@ -153,8 +153,16 @@ void TestDocuments::commandShowsItsDocument() {
     const Command& cmd = commands()[index];
     Medium m;
     m.form->show();
+    QMenuBar* bar = m.form->menuBar();
+    QAction* action = m.form.get()->*cmd.action;
+    // A command of the bar itself is clicked there, the pointer last seen
+    // elsewhere: the bar is not told it left when the viewer opens.
+    QVERIFY(QTest::qWaitForWindowActive(m.form.get()));
+    QTest::mouseMove(m.form->windowHandle(), QPoint(200, 200));
     QPointer<txtForm> seen;
-    const int shown = whileModal([&] { (m.form.get()->*cmd.action)->trigger(); },
+    const bool onBar = bar->actions().contains(action);
+    const auto choose = [&] { onBar ? clickMenuBarCommand(bar, action) : action->trigger(); };
+    const int shown = whileModal([&] { choose(); },
                                  [&](txtForm* viewer) {
                                      seen = viewer;
                                      QCOMPARE(viewer->windowTitle(), cmd.caption);
@@ -163,6 +171,8 @@ void TestDocuments::commandShowsItsDocument() {
                                      QVERIFY2(viewer->rtbText->Text().contains(line),
                                               qPrintable(viewer->rtbText->Text()));
                                      QCOMPARE(viewer->parentWidget(), nullptr);
+                                     // Nothing on the bar behind stays focused.
+                                     QCOMPARE(bar->activeAction(), nullptr);
                                  });
     QCOMPARE(shown, 1);
     QVERIFY(m.env.messages().calls.isEmpty());
@@ -283,13 +293,10 @@ void TestDocuments::viewerWindow() {
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     QCOMPARE(v->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Active, QPalette::Highlight));
-}
 
-void TestDocuments::buttonsShowTheirFocus() {
-    Medium m;
-    const auto v = viewerWith(m, "notice.rtf", "Notice");
+    // The buttons show their focus, also under a style whose own focus frame
+    // is a dotted line that hardly shows.
     QVERIFY(QTest::qWaitForWindowActive(v.get()));
-    // Also under a style whose own focus frame is a dotted line that hardly shows.
     const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
     for (Button3D* b : {v->SSCommand1, v->cmdprint}) {
         b->setStyle(windows.get());

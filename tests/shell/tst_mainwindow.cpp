@@ -37,7 +37,6 @@ private slots:
     void yearPanel();
     void controlsAtDesignedPlaces();
     void menuTree();
-    void altAloneHighlightsTheFirstMenu();
     void exitRoutes_data();
     void exitRoutes();
     void outerMeasuresIncludeTheFrame();
@@ -210,18 +209,13 @@ void TestMainWindow::menuTree() {
     QCOMPARE(form.mnuPrintCopy[1]->text(), QStringLiteral("Print this Ad?"));
     QCOMPARE(form.mnuPrintCopy[2]->text(),
              QStringLiteral("Copy this Ad to the Windows Clipboard?"));
-}
 
-void TestMainWindow::altAloneHighlightsTheFirstMenu() {
-    TestEnv env;
-    Form1 form(env.app());
-    form.show();
+    // Alt pressed and released highlights the first menu, without opening it.
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QMenuBar* bar = form.menuBar();
     const QRect file = bar->actionGeometry(form.mnuFile->menuAction());
     const QImage before = bar->grab(file).toImage();
-    QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(&form, Qt::Key_Alt);
+    QTest::keyClick(&form, Qt::Key_Alt, Qt::AltModifier);
     QCOMPARE(bar->activeAction(), form.mnuFile->menuAction());
     // The item's ground, beside its caption, stands out from how it was.
     const QPoint ground(2, file.height() / 2);
