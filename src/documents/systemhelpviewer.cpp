@@ -6,6 +6,8 @@
 #include "helpwindow.h"
 #include "platform/platform.h"
 
+#include <QApplication>
+
 SystemHelpViewer::~SystemHelpViewer() {
     delete m_window;
 }
@@ -18,6 +20,8 @@ void SystemHelpViewer::ShowHelp(const QString& helpFile, int command) {
     if (!m_window) {
         m_window = new HelpWindow;
         m_window->setAttribute(Qt::WA_DeleteOnClose);
+        // Asked for from the main window's menu, which it must leave in view.
+        m_window->placeBelow(QApplication::activeWindow());
     }
     m_window->openFile(helpFile);
     if (command == Contents)

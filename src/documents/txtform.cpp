@@ -11,9 +11,40 @@
 #include "widgets/button3d.h"
 #include "widgets/designpalette.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QTimer>
 #include <QWindow>
+
+namespace {
+
+// What a style draws for focus varies: a tint of the edge in the highlight
+// colour, beside this window's ground of that same colour, or a dotted line
+// that leaves half its pixels as they were. These buttons add a solid line in
+// the caption's colour just inside the bevel, as the original platform's
+// focus rectangle was: black on the design's grey face is over 10 : 1.
+class ViewerButton : public Button3D {
+public:
+    using Button3D::Button3D;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Button3D::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(captionColor(), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    }
+
+private:
+    // Pixels from the edge: inside the bevel, clear of the caption and the
+    // printer picture.
+    static constexpr int FocusInset = 3;
+};
+
+} // namespace
 
 txtForm::txtForm(AppState& app, QWidget* mainWindow)
     : QDialog(nullptr), m_app(app), m_mainWindow(mainWindow) {
@@ -32,10 +63,10 @@ txtForm::txtForm(AppState& app, QWidget* mainWindow)
     rtbText->setGeometry(twipsRect(120, 120, 7695, 6015));
     // The documents choose their colours for a white page, as they print.
     rtbText->setPalette(designPalette(Qt::white, Qt::black));
-    SSCommand1 = new Button3D(QStringLiteral("OK"), this);
+    SSCommand1 = new ViewerButton(QStringLiteral("OK"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(twipsRect(120, 6240, 6255, 375));
-    cmdprint = new Button3D(QString(), this);
+    cmdprint = new ViewerButton(QString(), this);
     cmdprint->setObjectName(QStringLiteral("cmdprint"));
     cmdprint->setGeometry(twipsRect(7440, 6240, 375, 375));
     cmdprint->setIcon(printerPicture());

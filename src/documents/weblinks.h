@@ -12,7 +12,8 @@ inline const QString QuillonHomePage = QStringLiteral("www.quillon-software.exam
 inline const QString QuillonRegisterPage = QuillonHomePage + QStringLiteral("/register.htm");
 
 // Shows a taskbar that the taskbar command hid (its menu caption stays as it
-// is), then opens the address in the default browser without waiting.
+// is), then opens the address in the default browser without waiting; when
+// no browser takes it, says so with the address.
 void OpenWebPage(AppState& app, const QString& address);
 
 // Help ▸ "Visit the Quillon Software Website".

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -242,7 +243,8 @@ bool ReplacingFile::open() {
         m_error = QStringLiteral("Path not found");
         return false;
     }
-    // Hidden, so that no listing of ads ever takes an unfinished file for one.
+    // Hidden, so that no listing of ads ever takes an unfinished file for one;
+    // temporaryTarget() knows the form.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString temp =
             target.path() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
@@ -256,6 +258,31 @@ bool ReplacingFile::open() {
     m_error = m_file.errorString();
     m_file.setFileName(QString());
     return false;
+}
+
+QString ReplacingFile::temporaryTarget(const QString& name) {
+    // "." + the target's name + "." + a 32-bit number in base 36 + ".part";
+    // the number has no dot, so the last dot before ".part" ends the target.
+    static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[0-9a-z]{1,7}\\.part$"));
+    const QRegularExpressionMatch match = form.match(name);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QStringList ReplacingFile::removeLeftovers(const QString& hostFolder,
+                                           const std::function<bool(const QString&)>& isOwnTarget) {
+    QStringList removed;
+    if (hostFolder.isEmpty())
+        return removed;
+    const QDir folder(hostFolder);
+    // Links are never ours: open() makes plain files only.
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QString target = temporaryTarget(name);
+        if (!target.isEmpty() && isOwnTarget(target) && QFile::remove(folder.filePath(name)))
+            removed << name;
+    }
+    return removed;
 }
 
 bool ReplacingFile::reserve(qint64 size) {

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,17 @@ public:
     // The temporary file's host path while it is open.
     QString tempPath() const { return m_file.fileName(); }
     QString errorString() const { return m_error; }
+
+    // The target's name when `name` has the form open() gives a temporary
+    // file; empty otherwise.
+    static QString temporaryTarget(const QString& name);
+    // Deletes the temporary files that writes into a folder left behind when
+    // their process was killed before commit or discard: plain files of that
+    // form whose target `isOwnTarget` accepts, nothing else (the form alone
+    // is not enough: ".a.jpg.part" has it, for a target "a"). Call it before
+    // this process opens any there. The names deleted.
+    static QStringList removeLeftovers(const QString& hostFolder,
+                                       const std::function<bool(const QString&)>& isOwnTarget);
 
 protected:
     void setErrorString(const QString& text) { m_error = text; }

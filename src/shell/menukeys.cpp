@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -28,7 +29,35 @@ public:
             return altHeld ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // Some styles highlight a bar item only while its menu is open. With
+        // the keyboard in the bar (Alt pressed and released) no menu is open,
+        // and the item the arrow keys and Enter act on must show all the same.
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
+            (item->state & State_Selected)) {
+            QStyleOptionMenuItem shown = *item;
+            shown.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
 };
+
+// Leaves no item of the bar active, so that a screen reader is not told of a
+// focused item in a window that has no focus. The bar clears its active item
+// when the pointer leaves it; a command of the bar's own (no menu) is
+// cleared that way in every state of the bar.
+void releaseBar(QMenuBar* bar) {
+    QAction* active = bar->activeAction();
+    if (!active || (active->menu() && active->menu()->isVisible()))
+        return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+}
 
 // Repaints the bar and its open menus when Alt goes down or up.
 class AltWatch : public QObject {
@@ -45,6 +74,9 @@ public:
         } else if (type == QEvent::ApplicationDeactivate) {
             setHeld(false);
         }
+        if ((type == QEvent::WindowDeactivate || type == QEvent::ApplicationDeactivate) && m_bar &&
+            watched == m_bar->window())
+            releaseBar(m_bar);
         return QObject::eventFilter(watched, event);
     }
 
@@ -73,6 +105,12 @@ void InstallMenuKeys(QMainWindow& window) {
         if (a->menu())
             a->menu()->setStyle(style);
     qApp->installEventFilter(new AltWatch(bar));
+    // A command on the bar itself keeps its item active while it runs, and it
+    // may run a window of its own (the document viewer) meanwhile. Connected
+    // before the subsystems' handlers, so this runs first.
+    for (QAction* a : bar->actions())
+        if (!a->menu())
+            QObject::connect(a, &QAction::triggered, bar, [bar] { releaseBar(bar); });
 
     // F10 opens the first menu, as on other desktops.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);

@@ -4,11 +4,13 @@
 #include "copyads.h"
 
 #include "platform/msgboxstyle.h"
+#include "removeads.h"
 #include "shell/appstate.h"
 #include "shell/mediaprompt.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -296,6 +298,13 @@ void CopyAds(AppState& app, CopyRun& run, CopyView& view) {
     run.sourceFolder = app.platform.files->resolve(run.sourceFolderText);
     run.destFolderText = copyPath + QStringLiteral("\\Ads");
     run.destFolderHost = app.platform.files->hostPathForWrite(run.destFolderText);
+    // A run killed part way left its unfinished file under a hidden name,
+    // as large as the picture; this run has opened none of its own yet.
+    QSet<QString> targets;
+    for (int i = 1; i <= run.AdsFileCount; ++i)
+        targets.insert(fileNameOf(run.AdsFileList.at(i)));
+    ReplacingFile::removeLeftovers(run.destFolderHost,
+                                   [&](const QString& target) { return targets.contains(target); });
     run.foldersApart =
         run.sourceFolder && !run.destFolderHost.isEmpty() &&
         QFileInfo(run.destFolderHost).isDir() &&
@@ -321,8 +330,21 @@ void CopyAds(AppState& app, CopyRun& run, CopyView& view) {
     view.setBusy(false);
 }
 
+bool RefuseCopyOntoMedium(AppState& app) {
+    if (!ProgramFolderIsMedium(app))
+        return false;
+    app.MessageText =
+        QStringLiteral("The Kestrun Ads are running from the ads in the program folder as "
+                       "their CD-ROM, so they are on your hard drive already.") +
+        CRLF + CRLF + QStringLiteral("Nothing has been copied.") + CRLF;
+    app.platform.MsgBox(app.MessageText, MsgStyle::Exclamation, ProductTitle);
+    return true;
+}
+
 void RunCopyCommand(AppState& app, CopyRun& run, CopyView& view) {
     run = CopyRun{};
+    if (RefuseCopyOntoMedium(app))
+        return;
     if (!BuildFileList(app, run))
         return; // the program ended at the prompt
     view.setButtonsEnabled(false);

@@ -85,6 +85,9 @@ void CopyAds(AppState& app, CopyRun& run, CopyView& view);
 // Copies CopySource to CopyDest block by block; a failure is shown (or
 // counted) and leaves any earlier copy of the file as it was. False on failure.
 bool CopyOneFile(AppState& app, CopyRun& run, CopyView& view);
+// True, once the user is told, when the medium is the folder that would
+// receive the copy: copying it would only copy each picture onto itself.
+bool RefuseCopyOntoMedium(AppState& app);
 // The "Copy Ads" button: list, copy, result, then the panel put back. AdsRoot
 // becomes CopyPath only when every file was copied and its ads folder now
 // holds ads.

@@ -3,6 +3,7 @@
 
 #include "removeads.h"
 
+#include "media/files.h"
 #include "platform/msgboxstyle.h"
 #include "shell/appstate.h"
 
@@ -75,6 +76,10 @@ bool RemoveAds(AppState& app) {
         const KillResult killed = p.files->Kill(ads + QStringLiteral("\\*.jpg"));
         remaining = killed.failed;
         total = killed.deleted.size() + killed.failed.size();
+        // What a killed copy run left unfinished of a picture is ours too.
+        ReplacingFile::removeLeftovers(adsHost, [](const QString& target) {
+            return Files::wildcardMatch(QStringLiteral("*.jpg"), target);
+        });
         // Stays when anything else is left in it.
         p.files->RmDir(ads + QStringLiteral("\\"));
     } else {

@@ -12,7 +12,8 @@ struct AppState;
 bool ProgramFolderIsMedium(AppState& app);
 
 // The remove command up to the unload of the main window: asks, deletes the
-// ads\*.jpg that the copy wrote (under CopyPath) and the emptied folder, points AdsRoot back at
+// ads\*.jpg that the copy wrote (under CopyPath), the unfinished files of a
+// killed copy run and the emptied folder, points AdsRoot back at
 // the medium and says how it went. True when the main window must now be
 // unloaded (which ends the program); false when nothing was done.
 bool RemoveAds(AppState& app);

@@ -3,6 +3,7 @@
 
 #include "store_events.h"
 
+#include "copyads.h"
 #include "copypanel.h"
 #include "freespace.h"
 #include "removeads.h"
@@ -16,6 +17,8 @@
 namespace {
 
 void mnuCopy_Click(Form1& form) {
+    if (RefuseCopyOntoMedium(form.app()))
+        return;
     if (CheckDiskSpace(form.app()))
         ShowCopyPanel(form);
 }

@@ -8,9 +8,11 @@
 #include "documents/helpwindow.h"
 #include "documents/systemhelpviewer.h"
 #include "fixtures.h"
+#include "platform/msgboxstyle.h"
 #include "shell/form1.h"
 #include "shell/menukeys.h"
 #include "shell/startup.h"
+#include "userclick.h"
 #include "widgets/button3d.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QWindow>
 #include <QtTest>
@@ -282,16 +285,23 @@ void TestAbout::eachAboutLoadsAfresh() {
 void TestAbout::webLinks_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("taken");
     QTest::newRow("home page") << "mnuQuillonSoftware"
-                               << "http://www.quillon-software.example";
+                               << "http://www.quillon-software.example" << true;
     QTest::newRow("registration") << "mnuRegisterOL"
-                                  << "http://www.quillon-software.example/register.htm";
+                                  << "http://www.quillon-software.example/register.htm" << true;
+    QTest::newRow("no browser takes it")
+        << "mnuRegisterOL"
+        << "http://www.quillon-software.example/register.htm" << false;
 }
 
 void TestAbout::webLinks() {
     QFETCH(QString, command);
     QFETCH(QString, url);
+    QFETCH(bool, taken);
     World w;
+    w.links->taken = taken;
+    w.env.messages().replies = taken ? QList<int>() : QList<int>{MsgReply::Ok};
     QAction* action = command == QLatin1String("mnuRegisterOL") ? w.form->mnuRegisterOL
                                                                 : w.form->mnuQuillonSoftware;
     // Chosen from the Help menu with the mouse.
@@ -304,7 +314,9 @@ void TestAbout::webLinks() {
     QTRY_COMPARE(w.links->opened, QList<QUrl>{QUrl(url)});
     // Never hidden: nothing to show, nothing else happens.
     QCOMPARE(w.env.taskbar().showCalls, 0);
-    QVERIFY(w.env.messages().calls.isEmpty());
+    QCOMPARE(w.env.messages().calls.size(), taken ? 0 : 1);
+    // Else the user learns it, with the address to type in.
+    QVERIFY(taken || w.env.messages().calls[0].text.split(QStringLiteral("\r\n")).contains(url));
     QVERIFY(w.form->isEnabled());
 }
 
@@ -346,6 +358,10 @@ void TestAbout::helpWindowShowsContentsAndEveryCommand() {
     HelpWindow* window = viewer.window();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Below the main window's menu bar, which stays in view, and on the screen.
+    const QWidget* bar = w.form->menuBar();
+    QCOMPARE(window->frameGeometry().top(), bar->mapToGlobal(QPoint(0, bar->height())).y());
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
     QCOMPARE(window->browser()->source().fragment(), QStringLiteral("contents"));
     const QString text = window->browser()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Kestrun Ads Help: Contents")));
@@ -373,16 +389,25 @@ void TestAbout::helpWindowShowsContentsAndEveryCommand() {
     // A topic reached by a link; the Contents button leads back.
     window->browser()->setSource(QUrl(QStringLiteral("#about")));
     QCOMPARE(window->browser()->source().fragment(), QStringLiteral("about"));
-    QPushButton* contents = nullptr;
+    QPushButton *contents = nullptr, *close = nullptr;
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (b->text() == QLatin1String("Contents"))
             contents = b;
+        else if (b->text() == QLatin1String("Close"))
+            close = b;
     QVERIFY(contents);
     QTest::mouseClick(contents, Qt::LeftButton);
     QCOMPARE(window->browser()->source().fragment(), QStringLiteral("contents"));
     // A second request raises the same window.
     viewer.ShowHelp(QStringLiteral(KESTRUN_HELP_FILE), HelpViewer::Contents);
     QCOMPARE(viewer.window(), window);
+    // Closed without a window manager: by its own button, and by Escape.
+    userClick(close);
+    QTRY_VERIFY(!viewer.window());
+    viewer.ShowHelp(QStringLiteral(KESTRUN_HELP_FILE), HelpViewer::Contents);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+    QTest::keyClick(viewer.window()->browser(), Qt::Key_Escape);
+    QTRY_VERIFY(!viewer.window());
 }
 
 void TestAbout::helpWindowWithoutFile() {

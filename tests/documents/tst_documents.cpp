@@ -3,6 +3,7 @@
 
 // The three document commands on a medium with and without its documents,
 // the document viewer's window, its ways to close, and its print button.
+#include "commandfakes.h"
 #include "demo_medium.h"
 #include "documents/document_commands.h"
 #include "documents/richtextbox.h"
@@ -14,11 +15,14 @@
 #include "shell/form1.h"
 #include "shell/mediaprompt.h"
 #include "widgets/button3d.h"
+#include "widgets/designpalette.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -162,8 +166,16 @@ void TestDocuments::commandShowsItsDocument() {
     const Command& cmd = commands()[index];
     Medium m;
     m.form->show();
+    QMenuBar* bar = m.form->menuBar();
+    QAction* action = m.form.get()->*cmd.action;
+    // A command of the bar itself is clicked there, the pointer last seen
+    // elsewhere: the bar is not told it left when the viewer opens.
+    QVERIFY(QTest::qWaitForWindowActive(m.form.get()));
+    QTest::mouseMove(m.form->windowHandle(), QPoint(200, 200));
     QPointer<txtForm> seen;
-    const int shown = whileModal([&] { (m.form.get()->*cmd.action)->trigger(); },
+    const bool onBar = bar->actions().contains(action);
+    const auto choose = [&] { onBar ? clickMenuBarCommand(bar, action) : action->trigger(); };
+    const int shown = whileModal([&] { choose(); },
                                  [&](txtForm* viewer) {
                                      seen = viewer;
                                      QCOMPARE(viewer->windowTitle(), cmd.caption);
@@ -173,6 +185,8 @@ void TestDocuments::commandShowsItsDocument() {
                                               qPrintable(viewer->rtbText->Text()));
                                      readByScreenReader(*viewer->rtbText, line);
                                      QCOMPARE(viewer->parentWidget(), nullptr);
+                                     // Nothing on the bar behind stays focused.
+                                     QCOMPARE(bar->activeAction(), nullptr);
                                  });
     QCOMPARE(shown, 1);
     QVERIFY(m.env.messages().calls.isEmpty());
@@ -293,6 +307,24 @@ void TestDocuments::viewerWindow() {
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     QCOMPARE(v->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+
+    // The buttons show their focus, also under a style whose own focus frame
+    // is a dotted line that hardly shows.
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    for (Button3D* b : {v->SSCommand1, v->cmdprint}) {
+        b->setStyle(windows.get());
+        v->rtbText->setFocus();
+        const QImage plain = b->grab().toImage();
+        b->setFocus();
+        const QImage focused = b->grab().toImage();
+        // Pixels 3 : 1 off the face, one per pixel of a side and its neighbour.
+        int standOut = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                standOut += contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3;
+        QVERIFY(standOut >= b->width() + b->height());
+    }
 }
 
 void TestDocuments::viewerIsCentred_data() {

@@ -210,6 +210,18 @@ void TestMainWindow::menuTree() {
     QCOMPARE(form.mnuPrintCopy[1]->text(), QStringLiteral("Print this Ad?"));
     QCOMPARE(form.mnuPrintCopy[2]->text(),
              QStringLiteral("Copy this Ad to the Windows Clipboard?"));
+
+    // Alt pressed and released highlights the first menu, without opening it.
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QMenuBar* bar = form.menuBar();
+    const QRect file = bar->actionGeometry(form.mnuFile->menuAction());
+    const QImage before = bar->grab(file).toImage();
+    QTest::keyClick(&form, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(bar->activeAction(), form.mnuFile->menuAction());
+    // The item's ground, beside its caption, stands out from how it was.
+    const QPoint ground(2, file.height() / 2);
+    QVERIFY(contrastRatio(bar->grab(file).toImage().pixelColor(ground),
+                          before.pixelColor(ground)) >= 3);
 }
 
 void TestMainWindow::exitRoutes_data() {

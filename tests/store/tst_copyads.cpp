@@ -25,7 +25,7 @@ private slots:
     void emptyAdsFolder();
     void listingFailure_data();
     void listingFailure();
-    void sameFileIsLeftAlone();
+    void copyOntoTheMediumIsRefused();
     void injectedFullDisk();
     void smallDiskFillsUp();
     void readOnlyDestination();
@@ -181,13 +181,16 @@ void TestCopyAds::partialCopyIsCompleted() {
     // An earlier run stopped after the first file; the pictures are read
     // from the program folder since.
     writeFile(programAds(env) + QStringLiteral("/70tova00.jpg"), "old copy");
+    // It was killed in the second file; a look-alike of the user's stays.
+    writeFile(programAds(env) + QStringLiteral("/.70tova01.jpg.1z141z3.part"), "unfinished");
+    writeFile(programAds(env) + QStringLiteral("/.70tova01.jpg.part"), "the user's");
     env.app().AdsRoot = env.programDir();
     env.messages().replies = {MsgReply::Ok};
     RecordingCopyView view;
     CopyRun run;
     RunCopyCommand(env.app(), run, view);
     QCOMPARE(entriesOf(programAds(env)),
-             (QStringList{"70tova00.jpg", "70tova01.jpg", "71tova00.jpg"}));
+             (QStringList{".70tova01.jpg.part", "70tova00.jpg", "70tova01.jpg", "71tova00.jpg"}));
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/70tova00.jpg")), patternBytes(26000, 1));
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/70tova01.jpg")), patternBytes(27000, 2));
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/71tova00.jpg")), patternBytes(28000, 3));
@@ -254,7 +257,7 @@ void TestCopyAds::listingFailure() {
     }
 }
 
-void TestCopyAds::sameFileIsLeftAlone() {
+void TestCopyAds::copyOntoTheMediumIsRefused() {
     TestEnv env;
     // Started with HWI: the program folder is the medium.
     env.app().MediaRoot = env.app().AdsRoot = env.programDir();
@@ -269,9 +272,9 @@ void TestCopyAds::sameFileIsLeftAlone() {
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/64tova01.jpg")), small);
     QCOMPARE(entriesOf(programAds(env)), (QStringList{"64tova00.jpg", "64tova01.jpg"}));
     QCOMPARE(env.messages().calls.size(), 1);
-    QCOMPARE(env.messages().calls[0].text, Success);
-    // Its blocks still count towards the run.
-    QCOMPARE(run.CopyBytesLeft, qint64(AdsTotalBytes) - 2 * CopyBlockBytes);
+    QCOMPARE(env.messages().calls[0].style, MsgStyle::Exclamation);
+    QVERIFY(env.messages().calls[0].text.endsWith(QStringLiteral("Nothing has been copied.\r\n")));
+    QVERIFY(view.busyChanges.isEmpty()); // no run began
 }
 
 void TestCopyAds::injectedFullDisk() {

@@ -97,6 +97,9 @@ void TestRemoveAds::removesOnlyPictures_data() {
         << QStringList{"64tova00.jpg", "sub.jpg/"} << QStringList{"sub.jpg"};
     QTest::newRow("near misses stay") << QStringList{"64tova00.jpgx", "64tova00.jpeg", "a.jpg"}
                                       << QStringList{"64tova00.jpeg", "64tova00.jpgx"};
+    QTest::newRow("a killed copy's unfinished file goes, look-alikes stay")
+        << QStringList{".64tova01.jpg.k3x9q.part", ".64tova01.jpg.part", "64tova01.jpg.k3.part"}
+        << QStringList{".64tova01.jpg.part", "64tova01.jpg.k3.part"};
 }
 
 void TestRemoveAds::removesOnlyPictures() {
