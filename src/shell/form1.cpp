@@ -95,6 +95,7 @@ void Form1::toggleFullScreen() {
     } else {
         m_stateBeforeFullScreen = windowState();
         m_framedBeforeFullScreen = hasFrame();
+        m_beforeFullScreen = frameGeometry();
         m_fullScreen = true;
         setWindowState(windowState() | Qt::WindowFullScreen);
         // Nor does the request alone make it cover the screen then.
@@ -142,6 +143,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     settleOuterGeometry();
+    noteNormalPlace();
 }
 
 void Form1::moveEvent(QMoveEvent* event) {

@@ -180,7 +180,18 @@ moved 204 248 horizontal-wheel
 xdotool mousedown 1 mousemove --sync $((cx + 385)) $((cy + 290)) \
   mousemove --sync $((cx + 370)) $((cy + 280)) mouseup 1
 moved 234 268 drag
+# Ctrl+- zooms out a step, the picture drawn smaller; Ctrl+0 brings 100 %.
+before="$work/before-zoom-step.png"
+import -window root -crop "775x492+$((cx + 8))+$cy" +repage "$before"
+xdotool key ctrl+minus
+dump zoom-step --want "label=Zoom: 67%"
+import -window root "$work/poll.png"
+after="$(region_diff "$work/poll.png" "775x492+$((cx + 8))+$cy" "$before")"
+below 0.01 "${after:-0}" || fail "Ctrl+- left the zoomed picture as it was (mean difference ${after:-none})"
+xdotool key ctrl+0
+dump zoom-natural --want "label=Zoom: 100%"
 click $((cx + 672 + 40)) $((cy + 528 + 12)) # Zoom Out
+
 
 step "the viewer by keyboard, centred frame included; the about box and copy panel read"
 focus_window "$WIN"
@@ -241,6 +252,22 @@ INI
 start
 shot restart
 [ "$OUTER" = "100 80 600 400" ] || fail "the saved window 100 80 600 400 came back as $OUTER"
+# F11 covers the screen and brings the window back; closed in full screen,
+# the window keeps its place from before.
+outer_is() {
+  for _ in $(seq 30); do
+    [ "$(outer "$WIN")" = "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+focus_window "$WIN"
+xdotool key F11
+outer_is "0 0 800 600" || fail "F11 did not cover the screen: $(outer "$WIN")"
+xdotool key F11
+outer_is "$OUTER" || fail "F11 again did not bring back $OUTER: $(outer "$WIN")"
+xdotool key F11
+outer_is "0 0 800 600" || fail "F11 a second time did not cover the screen"
 close_viewer
 saved="$(setting MainLeft) $(setting MainTop) $(setting MainWidth) $(setting MainHeight)"
 [ "$saved" = "1500 1200 9000 6000" ] || fail "the measures did not round-trip: saved '$saved'"
