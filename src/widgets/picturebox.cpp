@@ -43,7 +43,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRect(event->rect());
     const qreal device = p.device()->devicePixelRatioF();
-    if (m_zoom < 1) {
+    if (m_zoom * device / m_picture.devicePixelRatioF() < 1) {
         // Reduced once per size with the smooth (area-averaging) filter, at
         // the device pixels it covers: drawn one to one, small print stays as
         // legible as the reduction allows.
@@ -56,7 +56,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         p.drawPixmap(0, 0, m_reduced);
         return;
     }
-    // Enlarged (or natural): at a whole number of device pixels per picture
+    // Enlarged (or natural) on the device: at a whole number of device pixels per picture
     // pixel each becomes an even square; otherwise nearest sampling would
     // make them one or two pixels wide, so they are blended instead. Only
     // what is on view is drawn, however far the picture is enlarged.
