@@ -42,9 +42,12 @@ install_missing_packages() {
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build_project [TARGET...]: configures build/ and builds the targets named,
+# or everything.
 build_project() {
-  local launcher=()
+  local launcher=() targets=() t
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$KESTRUN_TOP" -B "$KESTRUN_BUILD" "${launcher[@]}" -DKESTRUN_WERROR=ON >/dev/null
-  cmake --build "$KESTRUN_BUILD" -j"$(nproc)"
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$KESTRUN_BUILD" -j"$(nproc)" "${targets[@]}"
 }
