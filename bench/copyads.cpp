@@ -257,6 +257,10 @@ int main(int argc, char* argv[]) {
                .arg(files)
                .arg(rounds),
            median(ours), median(cp), 1.2);
+    // The window's events during those runs, against an idle window's.
+    const double idleGap = longestGapMs([] { pause(200); });
+    reportBound(QStringLiteral("Longest event-loop gap, copy run, page cache vs an idle window"),
+                median(gaps), idleGap, 20);
 
     // The slow drive: part of the medium, so that a round takes seconds, not
     // a minute. A count of 0 leaves it out.

@@ -204,6 +204,10 @@ std::optional<QString> copyBlocks(AppState& app, CopyRun& run, CopyView& view) {
         return out ? out->errorString() : QStringLiteral("Path not found");
     if (!out->reserve(L))
         return out->errorString();
+    // Opening may have kept the window waiting (a drive spinning up takes
+    // about 120 ms): it catches up here.
+    view.doEvents();
+    run.sinceEventPass.start();
 
     if (run.buffer.size() != CopyBlockBytes)
         run.buffer.resize(CopyBlockBytes);
@@ -218,7 +222,12 @@ std::optional<QString> copyBlocks(AppState& app, CopyRun& run, CopyView& view) {
         });
         if (error)
             return error;
-        view.doEvents();
+        // The window's events by the clock, not by the block: often enough
+        // to keep it responsive, seldom enough to cost the copy nothing.
+        if (run.sinceEventPass.elapsed() >= EventPassMs) {
+            view.doEvents();
+            run.sinceEventPass.start();
+        }
     }
     view.setFileGauge(100);
     const qint64 rest = L - K * CopyBlockBytes;

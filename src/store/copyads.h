@@ -6,6 +6,7 @@
 #include "media/files.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -69,7 +70,12 @@ struct CopyRun {
     // The two folders are different folders on the disk, so that a file of
     // one cannot be a file of the other: no file needs looking at twice.
     bool foldersApart = false;
+    // Since the run last let the window handle its events.
+    QElapsedTimer sinceEventPass;
 };
+
+// The window handles its events at least this often during a copy (ms).
+constexpr int EventPassMs = 10;
 
 // A gauge's fill level from a computed percentage: the nearest whole number,
 // halves to even, kept within 0–100.

@@ -107,9 +107,7 @@ void CopyPanel::setButtonsEnabled(bool enabled) {
 
 void CopyPanel::setBusy(bool busy) {
     m_throttled = busy;
-    if (busy)
-        m_sincePush.invalidate();
-    else
+    if (!busy)
         pushProgress();
     m_form.setEnabled(!busy);
 }
@@ -142,19 +140,15 @@ void CopyPanel::pushProgress() {
 }
 
 void CopyPanel::doEvents() {
-    // The values change with every block, but blocks come far faster than a
-    // screen can show them: during a run the controls take the latest values
-    // at most once per frame, so that painting does not slow the copy down.
-    if (!m_sincePush.isValid() || m_sincePush.elapsed() >= PushIntervalMs) {
-        pushProgress();
-        m_sincePush.restart();
-    }
+    // The values change with every block, far faster than a screen can show
+    // them: during a run the controls take the latest ones at each of the
+    // run's passes through the window's events, which come by the clock.
+    pushProgress();
     QCoreApplication::processEvents();
 }
 
 void CopyPanel::showProgress() {
     pushProgress();
-    m_sincePush.restart();
 }
 
 bool CopyPanel::eventFilter(QObject* watched, QEvent* event) {

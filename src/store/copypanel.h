@@ -5,7 +5,6 @@
 
 #include "copyads.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -54,14 +53,11 @@ private:
     // when the panel took it.
     bool panelKey(QKeyEvent* key);
 
-    // About one screen frame.
-    static constexpr int PushIntervalMs = 16;
     // Shows the latest source path and gauge values on the controls.
     void pushProgress();
 
     Form1& m_form;
     bool m_throttled = false;
-    QElapsedTimer m_sincePush;
     QString m_source;
     int m_fileGauge = 0;
     int m_runGauge = 0;

@@ -81,7 +81,8 @@ void TestCopyAds::blocksAndGauges_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<QList<int>>("fileGauge");
     QTest::addColumn<int>("blocks");
-    // A slowed drive hands out its own reader: no kernel copy, the buffer.
+    // A slowed drive hands out its own reader: no kernel copy, the buffer;
+    // it takes 15 ms a block, so that the window has a pass after each.
     QTest::addColumn<bool>("slowed");
     QTest::newRow("60000: two blocks and a rest") << 60000 << QList<int>{42, 83, 100} << 2 << false;
     QTest::newRow("60000 from a slowed drive") << 60000 << QList<int>{42, 83, 100} << 2 << true;
@@ -100,7 +101,7 @@ void TestCopyAds::blocksAndGauges() {
     Medium cd(env);
     if (slowed)
         env.mapDrive(QLatin1Char('D'), cd.folder,
-                     SlowVolume::Speed{std::chrono::milliseconds(0), 1e12});
+                     SlowVolume::Speed{std::chrono::milliseconds(0), CopyBlockBytes / 0.015});
     const QByteArray bytes = patternBytes(size, 1);
     cd.add(QStringLiteral("64tova00.jpg"), bytes);
     env.messages().replies = {MsgReply::Ok};
@@ -111,7 +112,11 @@ void TestCopyAds::blocksAndGauges() {
     QCOMPARE(readFile(programAds(env) + QStringLiteral("/64tova00.jpg")), bytes);
     QCOMPARE(view.fileGauge, fileGauge + QList<int>{0});
     QCOMPARE(run.CopyBytesLeft, qint64(AdsTotalBytes) - qint64(blocks) * CopyBlockBytes);
-    QCOMPARE(view.events, blocks);
+    // One pass once the file is open, then one each time 10 ms have passed.
+    if (slowed)
+        QCOMPARE(view.events, 1 + blocks);
+    else
+        QVERIFY(view.events >= 1 && view.events <= 1 + blocks);
     QCOMPARE(view.sources.size(), blocks);
     if (blocks > 0)
         QCOMPARE(view.sources.first(), QStringLiteral("D:\\Ads\\64tova00.jpg"));

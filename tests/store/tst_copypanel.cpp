@@ -300,13 +300,14 @@ void TestCopyPanel::copyRunThroughTheWindow() {
     QVERIFY(checkedAtResult);
     QCOMPARE(env.messages().calls.size(), 1);
     QCOMPARE(env.messages().calls[0].text, QStringLiteral("Ads successfully copied!\r\n"));
-    // The window repainted during the run, at most once per frame, starting
-    // with the first block; whatever it showed was a value the blocks reached.
+    // The window repainted during the run at its passes, the first once the
+    // first file was open (nothing copied yet); whatever it showed then was
+    // a value the blocks reached.
     QVERIFY(!fileGaugeSeen.isEmpty());
-    QCOMPARE(fileGaugeSeen.first(), 42);
-    QCOMPARE(sourceSeen.first(), QStringLiteral("D:\\Ads\\70tova00.jpg"));
+    QCOMPARE(fileGaugeSeen.first(), 0);
+    QCOMPARE(sourceSeen.first(), QString());
     for (int seen : std::as_const(fileGaugeSeen))
-        QVERIFY2((QList<int>{42, 83, 50, 100, 33, 67}).contains(seen),
+        QVERIFY2((QList<int>{0, 42, 83, 50, 100, 33, 67}).contains(seen),
                  qPrintable(QString::number(seen)));
     for (int seen : std::as_const(runGaugeSeen))
         QVERIFY(seen == 0 || seen == 100);
