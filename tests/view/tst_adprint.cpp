@@ -38,6 +38,7 @@ private slots:
     void answeringNoPrintsNothing();
     void beforeAnyYearPrintsTheCover();
     void largePictureIsClippedToOnePage();
+    void scanShownReducedPrintsWhole();
     void noPrinterIsReported();
     void printSystemAnswerIsReported_data();
     void printSystemAnswerIsReported();
@@ -175,6 +176,24 @@ void TestAdPrint::largePictureIsClippedToOnePage() {
         b.app().platform.printer->printer().pageLayout().margins(QPageLayout::Point);
     QVERIFY(box.right() + 1 >= page.width() - m.right() - 1);
     QVERIFY(box.bottom() + 1 >= page.height() - m.bottom() - 1);
+}
+
+void TestAdPrint::scanShownReducedPrintsWhole() {
+    PdfBrowser b;
+    b.addFile(1964, 0, scanJpeg(QSize(4000, 3000)));
+    b.start();
+    b.clickYear(1964);
+    QVERIFY(!b.form->PicSrc->ad().hasWhole()); // the stretched view was decoded reduced
+    const QImage page = b.printedPage();
+    QCOMPARE(b.env.messages().calls.size(), 2);
+    if (page.isNull())
+        SKIP_OR_FAIL("pdftoppm is not installed; the page was not measured.");
+    // The black quarter, 1000 x 750 pixels: 750 x 562.5 points, past the page's right edge.
+    const QRect box = colourBox(page, Qt::black);
+    const QMarginsF m =
+        b.app().platform.printer->printer().pageLayout().margins(QPageLayout::Point);
+    QVERIFY(box.right() + 1 >= page.width() - m.right() - 1);
+    QVERIFY2(qAbs(box.height() - 562.5) <= 1.5, qPrintable(QString::number(box.height())));
 }
 
 void TestAdPrint::noPrinterIsReported() {
@@ -330,7 +349,7 @@ void TestAdPrint::popupOffersPrintAndCopy() {
         menu->close();
     });
     QTest::mouseClick(f.picDest, Qt::RightButton, {}, QPoint(50, 50));
-    QCOMPARE(QApplication::clipboard()->image(), f.Image1->picture().toImage());
+    QCOMPARE(QApplication::clipboard()->image(), f.Image1->ad().whole());
     QCOMPARE(b.env.messages().calls.size(), 2); // no message after copying
 
     // Left and middle buttons open nothing; Escape dismisses without a click.
@@ -377,7 +396,7 @@ void TestAdPrint::copyingTwiceLeavesOnePicture() {
     b.form->mnuClip->trigger();
     const QImage onClipboard = QApplication::clipboard()->image();
     QCOMPARE(onClipboard.size(), QSize(70, 90));
-    QCOMPARE(onClipboard, b.form->Image1->picture().toImage());
+    QCOMPARE(onClipboard, b.form->Image1->ad().whole());
     QVERIFY(QApplication::clipboard()->text().isEmpty());
     QVERIFY(b.env.messages().calls.isEmpty());
 }
