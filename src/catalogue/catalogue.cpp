@@ -83,8 +83,13 @@ bool LoadAdPicture(Form1& form, int n) {
             picture = form.lookAhead->take(files, path);
         if (picture.isNull())
             picture = OpenPicture(files, path);
+        if (picture.isNull())
+            continue;
         // Decoded here at the stretched view's size: a picture the decoder
-        // refuses is a load error like any other.
+        // refuses is a load error like any other. The one on view is let go
+        // first (at twice the scale it is megabytes); should this load fail,
+        // it is made again.
+        form.Image1->dropStretched();
         QImage stretched = picture.stretched(form.Image1->deviceSize());
         if (stretched.isNull())
             continue;

@@ -13,13 +13,13 @@
 #include <utility>
 
 struct AdPicture::Data {
-    QByteArray bytes;
     QByteArray format; // "jpeg" or "bmp"
     QSize declared;    // as the file's header gives it
     QSize natural;     // declared, or the capped reduction
     qint64 key = 0;
 
     std::mutex mutex; // guards what follows
+    QByteArray bytes; // the file, until the whole picture is decoded from it
     QImage whole;
     bool wholeTried = false;
     QImage prepared; // stretched ahead of time, until handed over
@@ -130,6 +130,8 @@ QImage AdPicture::Data::wholeLocked() {
         whole = decode(bytes, format, natural == declared ? QSize() : natural);
         if (whole.size() != natural)
             whole = QImage(); // not the picture the header promised
+        else
+            bytes = QByteArray(); // every view is made from the whole picture now
     }
     return whole;
 }
@@ -151,9 +153,10 @@ bool AdPicture::hasWhole() const {
 QImage AdPicture::Data::stretchLocked(QSize device) {
     if (device.isEmpty())
         return {};
-    const int by = format == "jpeg" ? reductionFor(declared, device) : 1;
+    const int by = format == "jpeg" && whole.isNull() ? reductionFor(declared, device) : 1;
     // Beside a reduced decode the whole picture would only cost memory; at
     // about the view's own size it is what the view is made from, and kept.
+    // Once decoded, it is the source of every view.
     QImage source =
         by > 1 ? decode(bytes, format, QSize(declared.width() / by, declared.height() / by))
                : wholeLocked();
