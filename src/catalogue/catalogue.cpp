@@ -85,16 +85,13 @@ bool LoadAdPicture(Form1& form, int n) {
             picture = OpenPicture(files, path);
         if (picture.isNull())
             continue;
-        // Decoded here at the stretched view's size: a picture the decoder
-        // refuses is a load error like any other. The one on view is let go
-        // first (at twice the scale it is megabytes); should this load fail,
-        // it is made again.
-        form.Image1->dropStretched();
-        QImage stretched = picture.stretched(form.Image1->deviceSize());
-        if (stretched.isNull())
+        // Decoded here for the stretched view's size: a picture the decoder
+        // refuses is a load error like any other. The stretched picture is
+        // made as Image1 paints, once the one on view has gone.
+        if (!picture.decodes(form.Image1->deviceSize()))
             continue;
         form.PicSrc->setPicture(picture);
-        form.Image1->setPicture(picture, std::move(stretched));
+        form.Image1->setPicture(picture);
         // What a screen reader names the picture: its year and its number.
         const int year = form.app().ViewerState.YearIndex;
         const QString name = (year >= 0 && year < 36 ? form.cmdYear[year]->text() : QString()) +

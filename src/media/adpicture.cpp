@@ -16,6 +16,7 @@ struct AdPicture::Data {
     QByteArray format; // "jpeg" or "bmp"
     QSize declared;    // as the file's header gives it
     QSize natural;     // declared, or the capped reduction
+    bool opaque = true;
     qint64 key = 0;
 
     std::mutex mutex; // guards what follows
@@ -23,8 +24,10 @@ struct AdPicture::Data {
     QImage whole;
     bool wholeTried = false;
     QImage prepared; // stretched ahead of time, until handed over
+    QImage kept;     // what `decodes` decoded, until a stretched picture is made of it
 
     QImage wholeLocked();
+    QImage sourceLocked(QSize device);
     QImage stretchLocked(QSize device);
 };
 
@@ -112,12 +115,21 @@ AdPicture AdPicture::open(const QByteArray& bytes, QString* error) {
     picture.d->format = format;
     picture.d->declared = declared;
     picture.d->natural = jpeg ? withinCap(declared) : declared;
+    // A bitmap may have transparency: its stored format says, or it is assumed.
+    const QImage::Format stored = reader.imageFormat();
+    picture.d->opaque =
+        jpeg || (stored != QImage::Format_Invalid &&
+                 QImage::toPixelFormat(stored).alphaUsage() == QPixelFormat::IgnoresAlpha);
     picture.d->key = ++lastKey;
     return picture;
 }
 
 qint64 AdPicture::cacheKey() const {
     return d ? d->key : 0;
+}
+
+bool AdPicture::isOpaque() const {
+    return !d || d->opaque;
 }
 
 QSize AdPicture::size() const {
@@ -150,19 +162,36 @@ bool AdPicture::hasWhole() const {
     return !d->whole.isNull();
 }
 
-QImage AdPicture::Data::stretchLocked(QSize device) {
-    if (device.isEmpty())
-        return {};
+// What the stretched picture for `device` is made from: what `decodes` kept
+// when it covers `device`, else the picture decoded reduced or whole.
+QImage AdPicture::Data::sourceLocked(QSize device) {
+    if (!kept.isNull() && kept.width() >= device.width() && kept.height() >= device.height())
+        return std::exchange(kept, QImage());
     const int by = format == "jpeg" && whole.isNull() ? reductionFor(declared, device) : 1;
     // Beside a reduced decode the whole picture would only cost memory; at
     // about the view's own size it is what the view is made from, and kept.
     // Once decoded, it is the source of every view.
-    QImage source =
-        by > 1 ? decode(bytes, format, QSize(declared.width() / by, declared.height() / by))
-               : wholeLocked();
+    return by > 1 ? decode(bytes, format, QSize(declared.width() / by, declared.height() / by))
+                  : wholeLocked();
+}
+
+QImage AdPicture::Data::stretchLocked(QSize device) {
+    if (device.isEmpty())
+        return {};
+    const QImage source = sourceLocked(device);
     if (source.isNull() || source.size() == device)
         return source;
     return source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool AdPicture::decodes(QSize device) const {
+    if (!d || device.isEmpty())
+        return false;
+    const std::lock_guard lock(d->mutex);
+    if (!d->prepared.isNull() && d->prepared.size() == device)
+        return true;
+    d->kept = d->sourceLocked(device);
+    return !d->kept.isNull();
 }
 
 QImage AdPicture::stretched(QSize device) const {

@@ -33,6 +33,8 @@ public:
     // The natural size, in pixels: the whole picture's, or beyond the pixel
     // cap that of the largest reduction the decoder makes within it.
     QSize size() const;
+    // False when the picture may have transparent parts.
+    bool isOpaque() const;
     // The picture at its natural size, decoded at the first call and kept;
     // null when the decoder fails on the data after all. Any thread.
     QImage whole() const;
@@ -43,6 +45,10 @@ public:
     // of its size when that still covers `device`, then reduced; anything
     // else is reduced from the whole picture. Null when it cannot be decoded.
     QImage stretched(QSize device) const;
+    // Decodes what the stretched picture for `device` is made from, and keeps
+    // it for that; false when the decoder refuses the data. (The stretched
+    // picture itself is left to be made when the one on view has gone.)
+    bool decodes(QSize device) const;
     // Makes the stretched picture for `device` ahead of time (any thread);
     // the next `stretched` for that size hands it over rather than keeping it.
     void prepareStretched(QSize device) const;

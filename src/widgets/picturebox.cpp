@@ -118,9 +118,7 @@ void StretchImage::setPicture(const QPixmap& picture, QImage stretched) {
 void StretchImage::setPicture(const AdPicture& ad, QImage stretched) {
     m_picture = QPixmap();
     m_ad = ad;
-    // Ads are opaque but for a bitmap with transparency.
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 !ad.isNull() && (stretched.isNull() || !stretched.hasAlphaChannel()));
+    setAttribute(Qt::WA_OpaquePaintEvent, !ad.isNull() && ad.isOpaque());
     m_scaled = stretched.isNull() ? QPixmap() : QPixmap::fromImage(std::move(stretched));
     update();
 }

@@ -59,8 +59,6 @@ public:
     // An ad, stretched from a decode at about the control's own size.
     void setPicture(const AdPicture& ad, QImage stretched = QImage());
     const AdPicture& ad() const { return m_ad; }
-    // Lets go of the stretched picture; the next paint makes it again.
-    void dropStretched() { m_scaled = QPixmap(); }
     // The device pixels the control covers at a pixel ratio.
     QSize deviceSize(qreal ratio) const;
     QSize deviceSize() const { return deviceSize(devicePixelRatioF()); }
