@@ -155,6 +155,17 @@ QImage AdPicture::whole() const {
     return d->wholeLocked();
 }
 
+QPixmap AdPicture::wholePixmap() const {
+    if (!d)
+        return {};
+    const std::lock_guard lock(d->mutex);
+    (void)d->wholeLocked();
+    // Let go here first: held once, the image becomes the pixmap in place.
+    const QPixmap pixmap = QPixmap::fromImage(std::exchange(d->whole, QImage()));
+    d->whole = pixmap.toImage();
+    return pixmap;
+}
+
 bool AdPicture::hasWhole() const {
     if (!d)
         return false;

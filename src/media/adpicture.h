@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <memory>
 
@@ -39,6 +40,10 @@ public:
     // null when the decoder fails on the data after all. Any thread.
     QImage whole() const;
     bool hasWhole() const;
+    // The whole picture as a pixmap to draw (the window's thread only). Where
+    // pixmaps are images (raster platforms) the one kept here shares its
+    // pixels, so that a scan on view at natural size is held once.
+    QPixmap wholePixmap() const;
 
     // The picture stretched to exactly `device` pixels (width and height
     // scaled independently, smoothly). A JPEG is decoded at 1/2, 1/4 or 1/8

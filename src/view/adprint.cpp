@@ -41,7 +41,7 @@ PrintResult paintPicture(PrinterService& service, const QPixmap& picture) {
 // reduction for a scan beyond it), or before any ad the opening picture.
 QPixmap adPicture(const Form1& form) {
     const AdPicture& ad = form.Image1->ad();
-    return ad.isNull() ? form.Image1->picture() : QPixmap::fromImage(ad.whole());
+    return ad.isNull() ? form.Image1->picture() : ad.wholePixmap();
 }
 
 } // namespace

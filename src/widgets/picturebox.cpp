@@ -31,7 +31,7 @@ void PictureBox::setPicture(const AdPicture& ad) {
     if (m_autoSize && !ad.isNull())
         resize(ad.size());
     if (isVisible() && !ad.isNull())
-        m_picture = QPixmap::fromImage(ad.whole());
+        m_picture = ad.wholePixmap();
     update();
 }
 
@@ -39,14 +39,7 @@ void PictureBox::setPicture(const AdPicture& ad) {
 // it is the one that waits.
 void PictureBox::showEvent(QShowEvent*) {
     if (m_picture.isNull() && !m_ad.isNull())
-        m_picture = QPixmap::fromImage(m_ad.whole());
-}
-
-// The pixmap is a copy of the ad's whole picture, which the ad keeps: out of
-// sight it would only hold a scan's memory twice.
-void PictureBox::hideEvent(QHideEvent*) {
-    if (!m_ad.isNull())
-        m_picture = QPixmap();
+        m_picture = m_ad.wholePixmap();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
