@@ -135,11 +135,12 @@ void AdLookAhead::prepare(const Files& files, const QStringList& paths, QSize st
     for (const QString& path : paths) {
         if (kept.contains(path))
             continue;
-        if (auto old = m_jobs.take(path); old && (old->whole || !whole)) {
+        if (auto old = m_jobs.take(path);
+            old && old->stretchTo == stretchTo && (old->whole || !whole)) {
             kept.insert(path, old);
             continue;
         } else if (old) {
-            old->cancelled = true; // prepared without the whole picture now wanted
+            old->cancelled = true; // prepared for another view
         }
         auto job = newJob(files, path);
         if (!job)

@@ -34,7 +34,8 @@ public:
     // stretched to `stretchTo`, in device pixels; decoded whole too when
     // `whole`); here only their size and time are looked up.
     // Everything else prepared before is dropped, a read under way for it
-    // given up.
+    // given up; so is a file prepared for another size or without the whole
+    // picture now asked for.
     void prepare(const Files& files, const QStringList& paths, QSize stretchTo, bool whole);
     // The prepared picture of a file; a null picture when the file was not
     // prepared, has changed, or is no longer there. The user has moved on, so
