@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The baselines of the start-up and memory benchmarks: a bare main window,
-// optionally holding one picture decoded twice (then measured once painted).
+// optionally holding one picture decoded twice, or as many times as the second
+// argument says (then measured once painted).
 #include "benchutil.h"
 
 #include <QApplication>
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
     if (argc > 1) {
         QImageReader::setAllocationLimit(0); // a scan of any size
         first = QImageReader(QString::fromLocal8Bit(argv[1])).read();
-        second = QImageReader(QString::fromLocal8Bit(argv[1])).read();
+        if (argc < 3 || QByteArray(argv[2]).toInt() > 1)
+            second = QImageReader(QString::fromLocal8Bit(argv[1])).read();
     }
     const auto report = [&] {
         std::printf("shown %lld\n", peakMemoryKb());

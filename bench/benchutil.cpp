@@ -118,6 +118,24 @@ void pause(int ms) {
     loop.exec();
 }
 
+namespace {
+
+// Film grain: what makes a scan expensive to decode.
+void addGrain(QImage& img, QRandomGenerator& rng) {
+    const QSize size = img.size();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int n = int(rng.bounded(24)) - 12;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
+                           qBound(0, qBlue(c) + n, 255));
+        }
+    }
+}
+
+} // namespace
+
 QImage photoLikePicture(QSize size, int seed) {
     QImage img(size, QImage::Format_RGB32);
     QRandomGenerator rng{quint32(seed)};
@@ -135,16 +153,15 @@ QImage photoLikePicture(QSize size, int seed) {
         p.fillRect(img.rect(), g);
     }
     p.end();
-    // Film grain: what makes a scan expensive to decode.
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int n = int(rng.bounded(24)) - 12;
-            const QRgb c = line[x];
-            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
-                           qBound(0, qBlue(c) + n, 255));
-        }
-    }
+    addGrain(img, rng);
+    return img;
+}
+
+QImage photoLikeScan(QSize size, int seed) {
+    QImage img = photoLikePicture(size / 4, seed)
+                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QRandomGenerator rng{quint32(seed)};
+    addGrain(img, rng);
     return img;
 }
 
@@ -184,6 +201,12 @@ QString BenchViewer::writeAd(int year, int n, QSize size, int seed, int quality)
                                       .arg(year % 100, 2, 10, QLatin1Char('0'))
                                       .arg(n, 2, 10, QLatin1Char('0'));
     photoLikePicture(size, seed).save(path, "JPEG", quality);
+    return path;
+}
+
+QString BenchViewer::writeScan(int year, int n, QSize size, int seed, int quality) {
+    const QString path = writeAd(year, n, QSize(8, 8), seed, quality);
+    photoLikeScan(size, seed).save(path, "JPEG", quality);
     return path;
 }
 

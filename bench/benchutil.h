@@ -42,6 +42,9 @@ void runAtTwiceTheScale();
 void pause(int ms);
 // A photo-like picture (gradients, shapes and grain) that compresses like a scan.
 QImage photoLikePicture(QSize size, int seed);
+// The same at a scan's size: the shapes drawn at a quarter of each side and
+// enlarged (drawing them at 48 megapixels takes long), the grain at full size.
+QImage photoLikeScan(QSize size, int seed);
 // Peak resident memory of this process so far, in kB.
 qint64 peakMemoryKb();
 
@@ -62,6 +65,8 @@ struct BenchViewer {
     std::unique_ptr<Form1> form;
     // Writes ad n of a year as a photo-like JPEG; returns its path.
     QString writeAd(int year, int n, QSize size, int seed, int quality = 90);
+    // The same made with photoLikeScan.
+    QString writeScan(int year, int n, QSize size, int seed, int quality = 90);
     // The medium behind a drive of this speed; nullopt: read from the page cache.
     void setMediumSpeed(std::optional<SlowVolume::Speed> speed);
     void show();

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Peak memory after visiting every year of the demo medium, against a bare
-// main window holding the medium's largest picture decoded twice; then the
-// same for one year whose first ad is a 48-megapixel scan; each also at twice
+// main window holding the medium's largest picture decoded twice; then one
+// year whose first ad is a photo-like 48-megapixel scan shown stretched,
+// against the bare window holding the scan decoded once (what showing it
+// cost before the stretched views decoded it reduced); each also at twice
 // the scale, against the bare window at that scale.
 #include "benchutil.h"
 #include "catalogue/lookahead.h"
@@ -37,7 +39,7 @@ int child(int argc, char* argv[], const QString& medium, int years) {
         v.form->lookAhead->waitForDone();
     }
     // A scan that did not load would measure a window without it.
-    if (years == 1 && v.form->PicSrc->picture().width() < 4000) {
+    if (years == 1 && v.form->PicSrc->width() < 4000) {
         std::fputs("the scan did not show\n", stderr);
         return 1;
     }
@@ -98,21 +100,14 @@ int main(int argc, char* argv[]) {
     // A scan above Qt's default limit for one picture (128 MB decoded) as the
     // first ad of 1964; the quick run keeps it just above that limit.
     const QString scan = medium + QStringLiteral("/ads/64tova00.jpg");
-    {
-        QImage big(workload(8000, 7000), 6000, QImage::Format_RGB32);
-        for (int y = 0; y < big.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(big.scanLine(y));
-            for (int x = 0; x < big.width(); ++x)
-                line[x] = qRgb(x * 255 / big.width(), y * 255 / big.height(), (x ^ y) & 255);
-        }
-        big.save(scan, "JPEG", 80);
-    }
+    photoLikeScan(QSize(workload(8000, 7000), 6000), 64).save(scan, "JPEG", 90);
     for (const char* scale : {"1", "2"})
-        report(QStringLiteral("Peak memory showing a %1-megapixel scan (1964), at %2x")
+        report(QStringLiteral("Peak memory showing a %1-megapixel scan stretched (1964), at %2x")
                    .arg(QImageReader(scan).size().width() * 6 / 1000)
                    .arg(QLatin1String(scale)),
                peakOf(self, {"--child", medium, QStringLiteral("1")}, QLatin1String(scale)) /
                    1024.0,
-               peakOf(bare, {scan}, QLatin1String(scale)) / 1024.0, 1.5, QStringLiteral("MB"));
+               peakOf(bare, {scan, QStringLiteral("1")}, QLatin1String(scale)) / 1024.0, 0.3,
+               QStringLiteral("MB"));
     return benchExit();
 }

@@ -3,7 +3,8 @@
 
 // Selecting a year and stepping through its ads, against decoding the same
 // picture with QImageReader and scaling it smoothly to the normal view's
-// device pixels; then the same at twice the scale.
+// device pixels; selecting a year whose first ad is a 48-megapixel scan,
+// against the same; then all at twice the scale.
 #include "benchutil.h"
 #include "catalogue/lookahead.h"
 #include "catalogue/selectyear.h"
@@ -16,12 +17,16 @@
 namespace {
 
 double baselineMs(const QString& path, QSize device) {
-    return timeMs([&] {
+    bool decoded = false;
+    const double ms = timeMs([&] {
         QImageReader reader(path);
         const QImage img = reader.read();
         const QImage scaled = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        Q_ASSERT(!scaled.isNull());
+        decoded = !scaled.isNull();
     });
+    if (!decoded)
+        benchFailed(QStringLiteral("the baseline could not decode %1").arg(path));
+    return ms;
 }
 
 } // namespace
@@ -42,6 +47,9 @@ int main(int argc, char* argv[]) {
     QList<QString> twelve;
     for (int n = 0; n < adsInYear; ++n)
         twelve << (n == 0 ? firsts[0] : v.writeAd(1964, n, photo, 100 + n));
+    // 1999: one ad, a photo-like scan (the quick run's is smaller).
+    const QString scan =
+        v.writeScan(1999, 0, quickMode() ? QSize(2000, 1500) : QSize(8000, 6000), 7);
     v.show();
     Form1& form = *v.form;
     const QSize device = form.Image1->deviceSize();
@@ -77,6 +85,22 @@ int main(int argc, char* argv[]) {
     report(
         QStringLiteral("StepBack through a %1-ad year (median per ad)%2").arg(adsInYear).arg(scale),
         median(back), median(baseStep), 0.3);
+
+    // The baseline decodes the scan whole, as a viewer without reduced decoding must.
+    QImageReader::setAllocationLimit(0);
+    QList<double> scanOurs, scanBase;
+    for (int round = 0; round < workload(7, 1); ++round) {
+        scanOurs << settledStepMs(form, [&] { SelectYear(form, 35); });
+        if (form.PicSrc->size() != QImageReader(scan).size())
+            benchFailed(QStringLiteral("the scan did not show"));
+        scanBase << baselineMs(scan, device);
+    }
+    report(QStringLiteral("SelectYear, %1-megapixel photo-like scan (median of %2)%3")
+               .arg(qint64(QImageReader(scan).size().width()) * QImageReader(scan).size().height() /
+                    1000000)
+               .arg(scanOurs.size())
+               .arg(scale),
+           median(scanOurs), median(scanBase), 0.6);
     if (scale.isEmpty())
         runAtTwiceTheScale();
     return benchExit();

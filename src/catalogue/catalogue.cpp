@@ -4,7 +4,7 @@
 #include "catalogue.h"
 
 #include "lookahead.h"
-#include "media/pictureloader.h"
+#include "media/adpicture.h"
 #include "shell/appstate.h"
 #include "shell/form1.h"
 #include "widgets/button3d.h"
@@ -78,15 +78,20 @@ void FocusNextYear(Form1& form) {
 bool LoadAdPicture(Form1& form, int n) {
     const Files& files = *form.app().platform.files;
     for (const QString& path : AdPictureSources(form.app(), n)) {
-        AdLookAhead::Picture prepared;
+        AdPicture picture;
         if (form.lookAhead)
-            prepared = form.lookAhead->take(files, path);
-        if (prepared.image.isNull())
-            prepared.image = LoadPicture(files, path);
-        if (prepared.image.isNull())
+            picture = form.lookAhead->take(files, path);
+        if (picture.isNull())
+            picture = OpenPicture(files, path);
+        if (picture.isNull())
             continue;
-        form.PicSrc->setPicture(QPixmap::fromImage(std::move(prepared.image)));
-        form.Image1->setPicture(form.PicSrc->picture(), std::move(prepared.stretched));
+        // Decoded here for the stretched view's size: a picture the decoder
+        // refuses is a load error like any other. The stretched picture is
+        // made as Image1 paints, once the one on view has gone.
+        if (!picture.decodes(form.Image1->deviceSize()))
+            continue;
+        form.PicSrc->setPicture(picture);
+        form.Image1->setPicture(picture);
         // What a screen reader names the picture: its year and its number.
         const int year = form.app().ViewerState.YearIndex;
         const QString name = (year >= 0 && year < 36 ? form.cmdYear[year]->text() : QString()) +
@@ -122,5 +127,8 @@ static void prepareNow(Form1& form) {
             paths << (found != sources.end() ? *found : sources.first());
         }
     }
-    form.lookAhead->prepare(*app.platform.files, paths, form.Image1->deviceSize());
+    // The whole pictures only for the natural-size view: a scan's whole
+    // picture is hundreds of times the stretched one.
+    form.lookAhead->prepare(*app.platform.files, paths, form.Image1->deviceSize(),
+                            form.picDest->isVisible());
 }

@@ -4,7 +4,6 @@
 #include "lookahead.h"
 
 #include "media/files.h"
-#include "media/pictureloader.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -29,18 +28,19 @@ struct AdLookAhead::Job {
     qint64 size = -1;
     QDateTime modified;
     QSize stretchTo;
+    bool whole = false;
 
     std::atomic<bool> cancelled = false;
     std::mutex mutex;
     std::condition_variable ready;
     Stage stage = Stage::Waiting;
-    Picture picture;
+    AdPicture picture;
 
     bool isDone() {
         const std::lock_guard lock(mutex);
         return stage == Stage::Done;
     }
-    void finish(Picture result) {
+    void finish(AdPicture result) {
         const std::lock_guard lock(mutex);
         picture = std::move(result);
         stage = Stage::Done;
@@ -78,13 +78,14 @@ void work(AdLookAhead::Job& job) {
         }
         job.stage = Stage::Working;
     }
-    AdLookAhead::Picture picture;
+    AdPicture picture;
     const QByteArray data = readAllOf(job);
     if (!data.isEmpty() && !job.cancelled)
-        picture.image = DecodePicture(data);
-    if (!picture.image.isNull() && !job.stretchTo.isEmpty() && !job.cancelled)
-        picture.stretched =
-            picture.image.scaled(job.stretchTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture = AdPicture::open(data);
+    if (!picture.isNull() && !job.stretchTo.isEmpty() && !job.cancelled)
+        picture.prepareStretched(job.stretchTo);
+    if (!picture.isNull() && job.whole && !job.cancelled)
+        (void)picture.whole();
     job.finish(std::move(picture));
 }
 
@@ -128,19 +129,24 @@ std::shared_ptr<AdLookAhead::Job> AdLookAhead::newJob(const Files& files,
     return job;
 }
 
-void AdLookAhead::prepare(const Files& files, const QStringList& paths, QSize stretchTo) {
+void AdLookAhead::prepare(const Files& files, const QStringList& paths, QSize stretchTo,
+                          bool whole) {
     QHash<QString, std::shared_ptr<Job>> kept;
     for (const QString& path : paths) {
         if (kept.contains(path))
             continue;
-        if (auto old = m_jobs.take(path)) {
+        if (auto old = m_jobs.take(path);
+            old && old->stretchTo == stretchTo && (old->whole || !whole)) {
             kept.insert(path, old);
             continue;
+        } else if (old) {
+            old->cancelled = true; // prepared for another view
         }
         auto job = newJob(files, path);
         if (!job)
             continue;
         job->stretchTo = stretchTo;
+        job->whole = whole;
         kept.insert(path, job);
         m_pool.start([job] { work(*job); });
     }
@@ -149,7 +155,7 @@ void AdLookAhead::prepare(const Files& files, const QStringList& paths, QSize st
     m_jobs = std::move(kept);
 }
 
-AdLookAhead::Picture AdLookAhead::take(const Files& files, const QString& path) {
+AdPicture AdLookAhead::take(const Files& files, const QString& path) {
     const auto job = m_jobs.take(path);
     // The user has moved on: what is still under way is not wanted now, and
     // the drive is wanted for this step.

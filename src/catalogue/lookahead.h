@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "media/adpicture.h"
+
 #include <QDateTime>
 #include <QHash>
-#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QThreadPool>
@@ -24,29 +25,25 @@ public:
     explicit AdLookAhead(QObject* parent = nullptr);
     ~AdLookAhead() override;
 
-    struct Picture {
-        QImage image;     // the picture as loaded
-        QImage stretched; // the same scaled to the device size asked for, when it could be made
-    };
-
     // Waits until the worker has nothing left to do.
     void waitForDone() { m_pool.waitForDone(); }
     // True while some picture asked for is still being read or decoded.
     bool busy() const;
 
-    // Starts preparing these files on the worker (read, decoded, and scaled
-    // smoothly to `stretchTo`, in device pixels); here only their size and
-    // time are looked up.
+    // Starts preparing these files on the worker (read, opened, and decoded
+    // stretched to `stretchTo`, in device pixels; decoded whole too when
+    // `whole`); here only their size and time are looked up.
     // Everything else prepared before is dropped, a read under way for it
-    // given up.
-    void prepare(const Files& files, const QStringList& paths, QSize stretchTo);
-    // The prepared picture of a file; a null image when the file was not
+    // given up; so is a file prepared for another size or without the whole
+    // picture now asked for.
+    void prepare(const Files& files, const QStringList& paths, QSize stretchTo, bool whole);
+    // The prepared picture of a file; a null picture when the file was not
     // prepared, has changed, or is no longer there. The user has moved on, so
     // the other pictures still under way are given up. One the worker has
     // begun is waited for: what it has left is less than reading the file
     // afresh from the same drive. One it has not begun would come only after
     // the picture before it, so it is withdrawn and read afresh instead.
-    Picture take(const Files& files, const QString& path);
+    AdPicture take(const Files& files, const QString& path);
 
     // One picture asked for (defined with the worker's code).
     struct Job;

@@ -67,7 +67,7 @@ void SelectYear(Form1& form, int i) {
 
     app.ViewerState.AdCount = qint16(CountAds(app));
     showSteppingRow(form, caption);
-    form.picDest->setPicture(form.PicSrc->picture());
+    form.picDest->setPicture(form.PicSrc->ad());
     SetScrollRanges(form);
     finish(form);
     PrepareNeighbours(form);

@@ -35,7 +35,7 @@ bool search(Form1& form, int from, int to, int direction) {
 }
 
 void showAccepted(Form1& form) {
-    form.picDest->setPicture(form.PicSrc->picture());
+    form.picDest->setPicture(form.PicSrc->ad());
     SetScrollRanges(form);
     form.VScr->setValue(0);
     form.HScroll1->setValue(0);

@@ -3,10 +3,8 @@
 
 #include "pictureloader.h"
 
+#include "adpicture.h"
 #include "files.h"
-
-#include <QBuffer>
-#include <QImageReader>
 
 namespace {
 
@@ -125,50 +123,34 @@ bool jpegIsComplete(const QByteArray& data) {
     return false;
 }
 
-QImage LoadPicture(const Files& files, const QString& path, QString* error) {
+QByteArray ReadPictureFile(const Files& files, const QString& path, QString* error) {
     auto device = files.openRead(path);
-    if (!device)
-        return fail(error, QStringLiteral("File not found"));
-    // Pictures are read whole into memory once; the reader works on the copy,
+    if (!device) {
+        fail(error, QStringLiteral("File not found"));
+        return {};
+    }
+    // Pictures are read whole into memory once; the decoder works on the copy,
     // so a medium that goes away halfway fails here and not inside the decoder.
     const qint64 size = device->size();
-    if (size <= 0 || size > 512LL * 1024 * 1024)
-        return fail(error, QStringLiteral("Invalid picture"));
+    if (size <= 0 || size > 512LL * 1024 * 1024) {
+        fail(error, QStringLiteral("Invalid picture"));
+        return {};
+    }
     const QByteArray data = device->readAll();
-    if (data.size() != size)
-        return fail(error, QStringLiteral("Device I/O error"));
-    return DecodePicture(data, error);
+    if (data.size() != size) {
+        fail(error, QStringLiteral("Device I/O error"));
+        return {};
+    }
+    return data;
 }
 
-QImage DecodePicture(const QByteArray& bytes, QString* error) {
-    // Qt refuses pictures above 128 MB decoded (about 33.5 megapixels) unless
-    // told otherwise, for every reader of the process; a scan may be as large
-    // as the cap on pixels.
-    static const bool limitSet = [] {
-        QImageReader::setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)) + 1);
-        return true;
-    }();
-    (void)limitSet;
-    QByteArray data = bytes; // shared, not copied: the buffer only reads
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (format != "jpeg" && format != "bmp")
-        return fail(error, QStringLiteral("Invalid picture"));
-    if (format == "jpeg" && !jpegIsComplete(data))
-        return fail(error, QStringLiteral("Invalid picture"));
-    if (format == "bmp" && !bmpIsComplete(data))
-        return fail(error, QStringLiteral("Invalid picture"));
-    const QSize declared = reader.size();
-    if (!declared.isValid() || declared.isEmpty() || declared.width() > MaxPictureSide ||
-        declared.height() > MaxPictureSide ||
-        qint64(declared.width()) * declared.height() > MaxPicturePixels)
-        return fail(error, QStringLiteral("Invalid picture"));
-    reader.setAutoTransform(false); // the picture as stored, as the ads were scanned
-    QImage image = reader.read();
-    if (image.isNull() || image.size() != declared)
+QImage LoadPicture(const Files& files, const QString& path, QString* error) {
+    const QByteArray data = ReadPictureFile(files, path, error);
+    if (data.isEmpty())
+        return {};
+    const AdPicture picture = AdPicture::open(data, error);
+    const QImage image = picture.whole();
+    if (!picture.isNull() && image.isNull())
         return fail(error, QStringLiteral("Invalid picture"));
     return image;
 }

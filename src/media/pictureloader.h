@@ -8,16 +8,20 @@
 
 class Files;
 
-// Loads a picture file of the medium: JPEG or bitmap, read in full. A missing,
+// Loads a picture file of the medium whole: JPEG or bitmap. A missing,
 // unreadable, truncated or corrupt file, another format, or a picture of
-// absurd dimensions is a load error (a null image, with the reason).
+// absurd dimensions is a load error (a null image, with the reason). A JPEG
+// above MaxPicturePixels comes as the largest reduction within it (see
+// AdPicture, which the views use).
 QImage LoadPicture(const Files& files, const QString& path, QString* error = nullptr);
 
-// The same for the bytes of a picture file already read (any thread).
-QImage DecodePicture(const QByteArray& data, QString* error = nullptr);
+// The bytes of a picture file, read whole; empty, with the reason, when the
+// file is missing, empty, far too large or cannot be read to its end.
+QByteArray ReadPictureFile(const Files& files, const QString& path, QString* error = nullptr);
 
-// The largest picture accepted, in pixels (about 16 000 × 16 000 pixels' worth of memory
-// would be far beyond any scanned page).
+// The most pixels a picture is decoded whole at: a larger JPEG is decoded at
+// the largest reduction (in eighths) within it; a larger bitmap is refused.
+// Sides beyond MaxPictureSide are refused: a scroll range cannot hold them.
 constexpr qint64 MaxPicturePixels = 64LL * 1024 * 1024;
 constexpr int MaxPictureSide = 32767;
 

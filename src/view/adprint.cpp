@@ -37,6 +37,13 @@ PrintResult paintPicture(PrinterService& service, const QPixmap& picture) {
     return service.endJob(painter);
 }
 
+// The picture the commands take: the ad on view decoded whole (the cap's
+// reduction for a scan beyond it), or before any ad the opening picture.
+QPixmap adPicture(const Form1& form) {
+    const AdPicture& ad = form.Image1->ad();
+    return ad.isNull() ? form.Image1->picture() : ad.wholePixmap();
+}
+
 } // namespace
 
 void PrintAd(Form1& form) {
@@ -47,7 +54,7 @@ void PrintAd(Form1& form) {
     if (answer != MsgReply::Yes)
         return;
     app.platform.pointer.set(MousePointer::Hourglass);
-    const PrintResult result = paintPicture(printerOf(app.platform), form.Image1->picture());
+    const PrintResult result = paintPicture(printerOf(app.platform), adPicture(form));
     app.platform.pointer.set(MousePointer::Default);
     TellPrintResult(app.platform, result, QStringLiteral("Kestrun Advertisement printed!"),
                     ProductTitle);
@@ -59,7 +66,9 @@ void PrintSetup(Form1& form) {
 
 void CopyAdToClipboard(Form1& form) {
     ClipboardService& clipboard = clipboardOf(form.app().platform);
-    if (!clipboard.clear() || !clipboard.setImage(form.Image1->picture().toImage()))
+    const AdPicture& ad = form.Image1->ad();
+    if (!clipboard.clear() ||
+        !clipboard.setImage(ad.isNull() ? form.Image1->picture().toImage() : ad.whole()))
         tellFailure(form.app(), QStringLiteral("The clipboard could not be opened. The Kestrun "
                                                "Advertisement was not copied."));
 }

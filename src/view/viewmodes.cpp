@@ -61,6 +61,7 @@ void ZoomIn(Form1& form) {
     form.HScroll1->setValue(0);
     form.HScroll1->show();
     SetScrollRanges(form);
+    PrepareNeighbours(form); // now whole, for stepping at natural size
 }
 
 void ZoomOut(Form1& form) {
@@ -84,6 +85,7 @@ void ZoomOut(Form1& form) {
     form.SSCommand2->setEnabled(true);
     form.cmdWide->setEnabled(true);
     form.cmdZoom->setEnabled(true);
+    PrepareNeighbours(form); // for the normal view's size
 }
 
 void ZoomWide(Form1& form) {
@@ -108,6 +110,7 @@ void ZoomWide(Form1& form) {
     form.Image1->raise();
     form.Image1->move(6, form.Image1->y());
     form.Image1->show();
+    PrepareNeighbours(form); // for the wide view's size
 }
 
 void cmdZoom_Click(Form1& form) {

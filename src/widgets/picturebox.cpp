@@ -20,6 +20,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 void PictureBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
     m_reduced = QPixmap();
+    m_ad = AdPicture();
     if (m_autoSize && !picture.isNull())
         resize(picture.deviceIndependentSize().toSize());
     update();
@@ -35,6 +36,24 @@ void PictureBox::setZoom(qreal zoom) {
 
 QSize PictureBox::zoomed(QSize natural) const {
     return QSize(qRound(natural.width() * m_zoom), qRound(natural.height() * m_zoom));
+}
+
+void PictureBox::setPicture(const AdPicture& ad) {
+    m_ad = ad;
+    m_picture = QPixmap();
+    m_reduced = QPixmap();
+    if (m_autoSize && !ad.isNull())
+        resize(ad.size());
+    if (isVisible() && !ad.isNull())
+        m_picture = ad.wholePixmap();
+    update();
+}
+
+// Decoded as the box appears, not at its first paint: the caller that shows
+// it is the one that waits.
+void PictureBox::showEvent(QShowEvent*) {
+    if (m_picture.isNull() && !m_ad.isNull())
+        m_picture = m_ad.wholePixmap();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -108,12 +127,21 @@ void StretchImage::stayBelowWindowedSiblings() {
 
 void StretchImage::setPicture(const QPixmap& picture, QImage stretched) {
     m_picture = picture;
+    m_ad = AdPicture();
     // A picture without transparency covers the whole rectangle: what lies
     // beneath need not be painted first (at twice the scale, four times the
     // pixels at every new ad).
     setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
     // Taken over rather than copied: at twice the scale a stretched ad is a
     // few megabytes.
+    m_scaled = stretched.isNull() ? QPixmap() : QPixmap::fromImage(std::move(stretched));
+    update();
+}
+
+void StretchImage::setPicture(const AdPicture& ad, QImage stretched) {
+    m_picture = QPixmap();
+    m_ad = ad;
+    setAttribute(Qt::WA_OpaquePaintEvent, !ad.isNull() && ad.isOpaque());
     m_scaled = stretched.isNull() ? QPixmap() : QPixmap::fromImage(std::move(stretched));
     update();
 }
@@ -134,14 +162,16 @@ bool StretchImage::event(QEvent* event) {
 }
 
 void StretchImage::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+    if ((m_picture.isNull() && m_ad.isNull()) || width() <= 0 || height() <= 0)
         return;
     QPainter p(this);
     // The ratio of what is painted on: the screen, or a grab at any ratio.
     const qreal ratio = p.device()->devicePixelRatioF();
     const QSize device = deviceSize(ratio);
     if (m_scaled.size() != device) {
-        m_scaled = m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = m_ad.isNull()
+                       ? m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       : QPixmap::fromImage(m_ad.stretched(device));
         m_scaled.setDevicePixelRatio(ratio);
     } else if (m_scaled.devicePixelRatioF() != ratio) {
         m_scaled.setDevicePixelRatio(ratio);

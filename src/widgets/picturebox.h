@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "media/adpicture.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,7 +17,11 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
     const QPixmap& picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
-    bool hasPicture() const { return !m_picture.isNull(); }
+    // An ad: the box takes its natural size (with auto-size) at once; the
+    // whole picture is decoded only while the box is shown, as it draws it.
+    void setPicture(const AdPicture& ad);
+    const AdPicture& ad() const { return m_ad; }
+    bool hasPicture() const { return !m_picture.isNull() || !m_ad.isNull(); }
     void setAutoSize(bool on) { m_autoSize = on; }
     // Picture pixels per logical pixel: 1 draws it at its natural size.
     qreal zoom() const { return m_zoom; }
@@ -29,11 +35,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPixmap m_picture;
+    AdPicture m_ad;
     bool m_autoSize = false;
     qreal m_zoom = 1;
     QPixmap m_reduced; // the picture reduced for a zoom below 1, made once per size
@@ -55,6 +63,9 @@ public:
     // `stretched`, when given, is the picture already scaled to some device
     // size; it is used while the control covers that many device pixels.
     void setPicture(const QPixmap& picture, QImage stretched = QImage());
+    // An ad, stretched from a decode at about the control's own size.
+    void setPicture(const AdPicture& ad, QImage stretched = QImage());
+    const AdPicture& ad() const { return m_ad; }
     // The device pixels the control covers at a pixel ratio.
     QSize deviceSize(qreal ratio) const;
     QSize deviceSize() const { return deviceSize(devicePixelRatioF()); }
@@ -73,5 +84,6 @@ private:
     void stayBelowWindowedSiblings();
 
     QPixmap m_picture;
+    AdPicture m_ad;
     QPixmap m_scaled; // the picture at the current device size, made once per size
 };

@@ -28,6 +28,7 @@ private slots:
 
 private:
     QByteArray m_good; // a sound JPEG ad
+    QByteArray m_scan; // 12000 x 9000, beyond the pixels decoded whole
 };
 
 namespace {
@@ -78,6 +79,7 @@ bool selectLoads(Browser& b, int year) {
 void TestBadPictures::initTestCase() {
     m_good = encode(demo::adPicture(1964, 0, QSize(120, 160)), "JPEG");
     QVERIFY(m_good.size() > 500);
+    m_scan = scanJpeg(QSize(12000, 9000));
 }
 
 void TestBadPictures::asFirstPicture_data() {
@@ -108,6 +110,7 @@ void TestBadPictures::asFirstPicture_data() {
     QTest::newRow("APP segment one byte short, cut before end marker")
         << QByteArray(m_good).insert(2, QByteArray::fromHex("ffe10006") + "KADSX").chopped(2)
         << false;
+    QTest::newRow("108-megapixel scan") << m_scan << true;
     QTest::newRow("60000 x 60000 declared") << withDimensions(m_good, 60000, 60000) << false;
     QTest::newRow("0 wide declared") << withDimensions(m_good, 0, 160) << false;
     QTest::newRow("text file") << QByteArray("Not a picture at all\r\n") << false;

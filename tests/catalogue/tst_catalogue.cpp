@@ -96,7 +96,7 @@ void TestCatalogue::clickingAYearShowsItsFirstAd() {
     b.clickYear(1964);
     QCOMPARE(checkedYears(), QList<int>{1964});
     QVERIFY(b.showsFile(1964, 0));
-    QCOMPARE(f.picDest->picture().cacheKey(), f.PicSrc->picture().cacheKey());
+    QCOMPARE(f.picDest->ad().cacheKey(), f.PicSrc->ad().cacheKey());
     QCOMPARE(f.PicSrc->size(), QSize(60, 80));
     QCOMPARE(f.panParent->caption(), QStringLiteral(" 1964 Kestrun Ad"));
     QVERIFY(!f.panParent->isVisible()); // the view modes show it, not the selection
@@ -172,7 +172,7 @@ void TestCatalogue::missingFirstPictureAsksForTheMedium() {
     b.start();
     Form1& f = *b.form;
     b.clickYear(1964);
-    const qint64 shown = f.PicSrc->picture().cacheKey();
+    const qint64 shown = f.PicSrc->ad().cacheKey();
     const int vmax = f.VScr->Max(), hmax = f.HScroll1->Max();
 
     bool windowDisabledDuringPrompt = false;
@@ -199,8 +199,8 @@ void TestCatalogue::missingFirstPictureAsksForTheMedium() {
     QVERIFY(!f.Text1->isVisible());
     QVERIFY(f.panText3->isVisible());
     QCOMPARE(f.panText3->caption(), QStringLiteral("1964 "));
-    QCOMPARE(f.PicSrc->picture().cacheKey(), shown);
-    QCOMPARE(f.picDest->picture().cacheKey(), shown);
+    QCOMPARE(f.PicSrc->ad().cacheKey(), shown);
+    QCOMPARE(f.picDest->ad().cacheKey(), shown);
     QCOMPARE(f.VScr->Max(), vmax);
     QCOMPARE(f.HScroll1->Max(), hmax);
     QVERIFY(f.Image1->isEnabled() && f.cmdZoom->isEnabled() && f.cmdWide->isEnabled());

@@ -103,7 +103,7 @@ void TestPictureCorpus::seedShowsAsDrawn() {
     }
     QVERIFY(b.env.messages().calls.isEmpty());
     QCOMPARE(b.form->PicSrc->size(), size);
-    const QImage shown = b.form->PicSrc->picture().toImage();
+    const QImage shown = b.form->PicSrc->ad().whole();
     QCOMPARE(shown.size(), size);
     if (look == int(Look::Colour)) {
         QVERIFY(near(shown.pixelColor(1, 1), Qt::red));
@@ -118,7 +118,7 @@ void TestPictureCorpus::seedShowsAsDrawn() {
         QVERIFY(qGray(shown.pixel(16, 20)) > 220);
     }
     // The stretched view shows the same picture object.
-    QCOMPARE(b.form->Image1->picture().cacheKey(), b.form->PicSrc->picture().cacheKey());
+    QCOMPARE(b.form->Image1->ad().cacheKey(), b.form->PicSrc->ad().cacheKey());
 }
 
 void TestPictureCorpus::cutShortAsFirstPicture_data() {

@@ -79,13 +79,13 @@ void TestStepping::oneAdYearOnlyMovesTheFocus() {
     b.clickYear(1965);
     f.VScr->setValue(40);
     f.HScroll1->setValue(30);
-    const qint64 key = f.PicSrc->picture().cacheKey();
+    const qint64 key = f.PicSrc->ad().cacheKey();
     f.cmdYear[20]->setFocus();
     b.spinUp();
     QCOMPARE(b.focusedYear(), 1966);
     b.spinDown();
     QCOMPARE(b.counter(), QStringLiteral("1 of 1"));
-    QCOMPARE(f.PicSrc->picture().cacheKey(), key);
+    QCOMPARE(f.PicSrc->ad().cacheKey(), key);
     QCOMPARE(f.VScr->Value(), 40);
     QCOMPARE(f.HScroll1->Value(), 30);
     // The keys hand the focus back to the button they were pressed on.
@@ -95,7 +95,7 @@ void TestStepping::oneAdYearOnlyMovesTheFocus() {
     QTest::keyClick(f.cmdYear[20], Qt::Key_Comma);
     QCOMPARE(b.focusedYear(), 1984);
     QCOMPARE(b.app().ViewerState.YearIndex, qint16(1));
-    QCOMPARE(f.PicSrc->picture().cacheKey(), key);
+    QCOMPARE(f.PicSrc->ad().cacheKey(), key);
 }
 
 void TestStepping::keysStepTheYearOnViewFromAnyButton() {
@@ -155,13 +155,13 @@ void TestStepping::mediumGoneBetweenSteps() {
     b.spinUp();
     b.spinUp();
     QCOMPARE(b.counter(), QStringLiteral("3 of 4"));
-    const qint64 onView = f.PicSrc->picture().cacheKey();
+    const qint64 onView = f.PicSrc->ad().cacheKey();
     QVERIFY(QDir(b.medium).removeRecursively());
 
     // From ads 01–29 a step ends on ad 00, the last picture staying on view.
     b.spinUp();
     QCOMPARE(b.counter(), QStringLiteral("1 of 4"));
-    QCOMPARE(f.PicSrc->picture().cacheKey(), onView);
+    QCOMPARE(f.PicSrc->ad().cacheKey(), onView);
     QCOMPARE(b.app().ViewerState.AdNumber, qint16(0));
 
     // From the first ad neither direction finds anything; only AdNumber moves.
@@ -173,7 +173,7 @@ void TestStepping::mediumGoneBetweenSteps() {
     b.spinDown(); // from the first ad: 30 … 1
     QCOMPARE(b.app().ViewerState.AdNumber, qint16(0));
     QCOMPARE(b.counter(), QStringLiteral("1 of 4"));
-    QCOMPARE(f.PicSrc->picture().cacheKey(), onView);
+    QCOMPARE(f.PicSrc->ad().cacheKey(), onView);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(b.env.messages().calls.isEmpty());
 }
@@ -264,12 +264,12 @@ void TestStepping::slowDriveNeverHoldsUpTheWindow() {
     QVERIFY2(last > 0 && longest <= 50, qPrintable(QString::number(longest)));
     QVERIFY(f.lookAhead->busy());
 
-    const qint64 onView = f.PicSrc->picture().cacheKey();
+    const qint64 onView = f.PicSrc->ad().cacheKey();
     QVERIFY(QDir(b.medium).removeRecursively());
     b.spinUp();
     QCOMPARE(b.counter(), QStringLiteral("1 of 4"));
     QCOMPARE(b.app().ViewerState.AdNumber, qint16(0));
-    QCOMPARE(f.PicSrc->picture().cacheKey(), onView);
+    QCOMPARE(f.PicSrc->ad().cacheKey(), onView);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(b.env.messages().calls.isEmpty());
 }

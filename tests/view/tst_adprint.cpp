@@ -38,6 +38,8 @@ private slots:
     void answeringNoPrintsNothing();
     void beforeAnyYearPrintsTheCover();
     void largePictureIsClippedToOnePage();
+    void scanShownReducedPrintsWhole_data();
+    void scanShownReducedPrintsWhole();
     void noPrinterIsReported();
     void printSystemAnswerIsReported_data();
     void printSystemAnswerIsReported();
@@ -175,6 +177,41 @@ void TestAdPrint::largePictureIsClippedToOnePage() {
         b.app().platform.printer->printer().pageLayout().margins(QPageLayout::Point);
     QVERIFY(box.right() + 1 >= page.width() - m.right() - 1);
     QVERIFY(box.bottom() + 1 >= page.height() - m.bottom() - 1);
+}
+
+void TestAdPrint::scanShownReducedPrintsWhole_data() {
+    QTest::addColumn<QSize>("scan");
+    QTest::addColumn<QSize>("whole");
+    QTest::newRow("12 megapixels") << QSize(4000, 3000) << QSize(4000, 3000);
+    QTest::newRow("108 megapixels, beyond the cap") << QSize(12000, 9000) << QSize(9000, 6750);
+}
+
+// A scan shown stretched from a reduced decode is copied and printed whole.
+void TestAdPrint::scanShownReducedPrintsWhole() {
+    QFETCH(QSize, scan);
+    QFETCH(QSize, whole);
+    PdfBrowser b;
+    b.addFile(1964, 0, scanJpeg(scan));
+    b.start();
+    b.clickYear(1964);
+    QVERIFY(!b.form->PicSrc->ad().hasWhole()); // the stretched view was decoded reduced
+    b.form->mnuClip->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), whole);
+    const QImage page = b.printedPage();
+    QCOMPARE(b.env.messages().calls.size(), 2);
+    if (page.isNull())
+        SKIP_OR_FAIL("pdftoppm is not installed; the page was not measured.");
+    // The black quarter at 15 twips a pixel: past the page's right edge, and
+    // 562.5 points high or past its bottom.
+    const QRect box = colourBox(page, Qt::black);
+    const QMarginsF m =
+        b.app().platform.printer->printer().pageLayout().margins(QPageLayout::Point);
+    QVERIFY(box.right() + 1 >= page.width() - m.right() - 1);
+    const double high = whole.height() / 4 * 0.75;
+    if (box.top() + high < page.height() - m.bottom())
+        QVERIFY2(qAbs(box.height() - high) <= 1.5, qPrintable(QString::number(box.height())));
+    else
+        QVERIFY(box.bottom() + 1 >= page.height() - m.bottom() - 1);
 }
 
 void TestAdPrint::noPrinterIsReported() {
@@ -330,7 +367,7 @@ void TestAdPrint::popupOffersPrintAndCopy() {
         menu->close();
     });
     QTest::mouseClick(f.picDest, Qt::RightButton, {}, QPoint(50, 50));
-    QCOMPARE(QApplication::clipboard()->image(), f.Image1->picture().toImage());
+    QCOMPARE(QApplication::clipboard()->image(), f.Image1->ad().whole());
     QCOMPARE(b.env.messages().calls.size(), 2); // no message after copying
 
     // Left and middle buttons open nothing; Escape dismisses without a click.
@@ -377,7 +414,7 @@ void TestAdPrint::copyingTwiceLeavesOnePicture() {
     b.form->mnuClip->trigger();
     const QImage onClipboard = QApplication::clipboard()->image();
     QCOMPARE(onClipboard.size(), QSize(70, 90));
-    QCOMPARE(onClipboard, b.form->Image1->picture().toImage());
+    QCOMPARE(onClipboard, b.form->Image1->ad().whole());
     QVERIFY(QApplication::clipboard()->text().isEmpty());
     QVERIFY(b.env.messages().calls.isEmpty());
 }

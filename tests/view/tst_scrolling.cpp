@@ -103,7 +103,7 @@ void TestScrolling::rangesAndGeometry() {
     // What is drawn: picture column hValue at the window's left edge, grey
     // where the picture ends.
     const QImage shot = f.picDest->grab().toImage();
-    const QImage pic = f.PicSrc->picture().toImage();
+    const QImage pic = f.PicSrc->ad().whole();
     QCOMPARE(shot.pixelColor(qMax(0, hValue) + 2, qMax(0, vValue) + 2),
              pic.pixelColor(qMax(0, hValue) + 2, qMax(0, vValue) + 2));
     if (picture.width() < f.picDest->width())

@@ -12,7 +12,9 @@
 #include "widgets/scrollbar.h"
 #include "widgets/spinbutton.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -37,6 +39,7 @@ private slots:
     void keysScrollTheZoomedAd();
     void keyboardInTheZoomedView();
     void adMeetsTheScreensPixels();
+    void scanBeyondTheCap();
 };
 
 namespace {
@@ -262,7 +265,7 @@ void TestViewModes::newAdWhileZoomedStaysZoomed() {
     b.spinUp();
     verifyZoomed(f);
     QVERIFY(b.showsFile(1964, 1));
-    QCOMPARE(f.picDest->picture().cacheKey(), f.PicSrc->picture().cacheKey());
+    QCOMPARE(f.picDest->ad().cacheKey(), f.PicSrc->ad().cacheKey());
     QCOMPARE(f.VScr->Value(), 0);
 }
 
@@ -512,6 +515,39 @@ void TestViewModes::adMeetsTheScreensPixels() {
         zoomed = zoomed.copy(0, 0, qMin(zoomed.width(), device.width() * int(ratio)), 8);
         QCOMPARE(edgesAcross(zoomed), zoomed.width() / int(ratio) - 1);
     }
+}
+
+// A 108-megapixel scan: shown at once, stretched from a reduced decode; at
+// natural size and on the clipboard the largest reduction within the cap.
+void TestViewModes::scanBeyondTheCap() {
+    Browser b;
+    b.addFile(1964, 0, scanJpeg(QSize(12000, 9000)));
+    b.start();
+    b.clickYear(1964);
+    Form1& f = *b.form;
+    QVERIFY(b.env.messages().calls.isEmpty());
+    QCOMPARE(f.PicSrc->size(), QSize(9000, 6750)); // six eighths of each side
+    QVERIFY(!f.PicSrc->ad().hasWhole());
+    const QImage normal = f.Image1->grab().toImage();
+    userClick(f.cmdZoom);
+    QCOMPARE(f.VScr->Max(), 6750 - 492);
+    QCOMPARE(f.HScroll1->Max(), 9000 - 795);
+    // The black quarter ends at 2250, 1687 at natural size.
+    f.HScroll1->setValue(2240);
+    f.VScr->setValue(1677);
+    const QImage corner = f.picDest->grab(QRect(2240, 1677, 20, 20)).toImage();
+    QVERIFY(qGray(corner.pixel(4, 4)) < 40 && qGray(corner.pixel(15, 15)) > 160);
+    // The stretched view is that picture reduced, but for a pixel at its edges.
+    const QImage reduced = f.PicSrc->ad().whole().scaled(normal.size(), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
+    int differ = 0;
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x)
+            differ += qAbs(qGray(normal.pixel(x, y)) - qGray(reduced.pixel(x, y))) > 24;
+    QVERIFY2(differ < normal.width() + normal.height(), qPrintable(QString::number(differ)));
+    f.mnuClip->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), QSize(9000, 6750));
+    QVERIFY(b.env.messages().calls.isEmpty());
 }
 
 QTEST_MAIN(TestViewModes)
