@@ -226,12 +226,18 @@ dump copy-panel --want "dialog=Copy Ads from CD-ROM to hard drive" --want "progr
   --want "progress bar=All ads" --want "text=Copying file:" --state read-only,!editable \
   --want "push button=Copy Ads" --press Cancel
 
-step "a 48-megapixel scan shows"
+step "48- and 108-megapixel scans show"
 convert -size 8000x6000 gradient:red-blue -quality 70 "$(ad 65tova00.jpg)"
 convert -size 443x555 gradient:red-blue "$work/big.png"
 click $((cx + 8 + 24 + 36)) $((cy + 48 + 16)) # 1965
 expect_view scan-48-megapixels "$image1" "$work/big.png" "$work/ad00.png"
 [ -z "$(windows_named "$TITLE")" ] || fail "the 48-megapixel scan raised a message"
+# Beyond the program's pixel cap too: a 108-megapixel scan, from blue to red.
+convert -size 9000x12000 gradient:blue-red -quality 70 "$(ad 66tova00.jpg)"
+convert -size 443x555 gradient:blue-red "$work/huge.png"
+click $((cx + 8 + 24 + 36)) $((cy + 80 + 16)) # 1966
+expect_view scan-108-megapixels "$image1" "$work/huge.png" "$work/big.png"
+[ -z "$(windows_named "$TITLE")" ] || fail "the 108-megapixel scan raised a message"
 close_viewer
 
 ini="$work/config/KestrunAds/KestrunAds.ini"
