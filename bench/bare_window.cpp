@@ -37,7 +37,9 @@ int main(int argc, char* argv[]) {
     BareWindow window;
     window.resize(798, 613);
     QImage first, second;
-    if (argc > 1) {
+    // "--painted": the start-up benchmark's first-frame baseline.
+    const bool firstFrame = argc > 1 && QByteArray(argv[1]) == "--painted";
+    if (argc > 1 && !firstFrame) {
         QImageReader::setAllocationLimit(0); // a scan of any size
         first = QImageReader(QString::fromLocal8Bit(argv[1])).read();
         if (argc < 3 || QByteArray(argv[2]).toInt() > 1)
@@ -49,8 +51,8 @@ int main(int argc, char* argv[]) {
         app.quit();
     };
     // Holding a picture it is the memory benchmark's baseline, taken once the
-    // window is painted; without one, the start-up benchmark's, taken as soon
-    // as it is shown.
+    // window is painted; with "--painted" the start-up benchmark's first
+    // frame; with neither, its window shown, taken as soon as it is shown.
     if (argc > 1)
         window.painted = report;
     window.show();

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: Kestrun Ads developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up to the main window shown, the splash's three seconds left out,
-// against a bare main window program; both started as new processes.
+// Start-up to the splash's first frame, against a bare window's first frame;
+// and to the main window shown, the splash's three seconds left out, against
+// a bare main window program shown. Every program starts as a new process.
 #include "app/wiring.h"
 #include "benchutil.h"
+#include "platform/platform.h"
 #include "platform/qtmessageboxes.h"
 #include "shell/form2.h"
 #include "shell/programstart.h"
@@ -18,8 +20,9 @@
 
 namespace {
 
-// The viewer's own start, as main() does it, on a program folder with one ad.
-int child(int argc, char* argv[], const QString& folder) {
+// The viewer's own start, as main() does it, on a program folder with one ad;
+// reporting at the splash's first frame, or once the main window is shown.
+int child(int argc, char* argv[], const QString& folder, bool splash) {
     QApplication qapp(argc, argv);
     AppState app;
     app.connectSubsystems = ConnectSubsystems;
@@ -34,15 +37,19 @@ int child(int argc, char* argv[], const QString& folder) {
     p.instanceLock = std::make_shared<InstanceLock>(folder + QStringLiteral("/lock"));
     p.taskbar = std::make_shared<NoTaskbar>();
     p.endProcess = [](int) {};
-    ProgramStart start(app);
-    start.splash()->Timer1->start(0); // the splash's wait is not measured
-    QObject::connect(&start, &ProgramStart::mainWindowShown, [&] {
-        QTimer::singleShot(0, [&] {
-            std::printf("shown\n");
-            std::fflush(stdout);
-            qapp.quit();
-        });
-    });
+    ProgramStart start(app, [&p] { MakeWindowedServices(p); });
+    const auto shown = [&] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+        qapp.quit();
+    };
+    if (splash) {
+        QObject::connect(&start, &ProgramStart::splashShown, shown);
+    } else {
+        start.splash()->Timer1->start(0); // the splash's wait is not measured
+        QObject::connect(&start, &ProgramStart::mainWindowShown,
+                         [&] { QTimer::singleShot(0, shown); });
+    }
     return qapp.exec();
 }
 
@@ -69,8 +76,9 @@ double runMs(const QString& program, const QStringList& args) {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]).startsWith("--child"))
+        return child(argc, argv, QString::fromLocal8Bit(argv[2]),
+                     QByteArray(argv[1]) == "--child-splash");
     QCoreApplication qapp(argc, argv);
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath(QStringLiteral("ads")));
@@ -78,12 +86,16 @@ int main(int argc, char* argv[]) {
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare =
         QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
-    QList<double> ours, base;
+    QList<double> ours, base, splash, frame;
     const int runs = workload(11, 2);
     for (int i = 0; i < runs; ++i) {
+        splash << runMs(self, {QStringLiteral("--child-splash"), dir.path()});
+        frame << runMs(bare, {QStringLiteral("--painted")});
         ours << runMs(self, {QStringLiteral("--child"), dir.path()});
         base << runMs(bare, {});
     }
+    report(QStringLiteral("Start-up to the splash's first frame (median of %1)").arg(runs),
+           median(splash), median(frame), 1.5);
     report(QStringLiteral("Start-up to the main window shown (median of %1)").arg(runs),
            median(ours), median(base), 1.5);
     return benchExit();

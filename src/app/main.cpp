@@ -1,14 +1,9 @@
 // SPDX-FileCopyrightText: Kestrun Ads developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "documents/systemhelpviewer.h"
 #include "media/imageargument.h"
-#include "platform/clipboard.h"
-#include "platform/diskspace.h"
 #include "platform/endsignals.h"
-#include "platform/printer.h"
 #include "platform/qtmessageboxes.h"
-#include "platform/shelllinks.h"
 #include "shell/appstate.h"
 #include "shell/programstart.h"
 #include "wiring.h"
@@ -34,15 +29,12 @@ int main(int argc, char* argv[]) {
     p.screen = std::make_shared<SystemScreen>();
     p.instanceLock = std::make_shared<InstanceLock>();
     p.taskbar = makeSystemTaskbar();
-    p.printer = std::make_shared<PrinterService>();
-    p.clipboard = std::make_shared<ClipboardService>();
-    p.shellLinks = std::make_shared<ShellLinks>();
-    p.helpViewer = std::make_shared<SystemHelpViewer>();
-    p.diskSpace = std::make_shared<DiskSpace>();
     p.endProcess = &Platform::endProcessNow;
     // Ended by a signal from outside, the taskbar comes back too.
     EndSignals endSignals(p);
 
-    ProgramStart start(app);
+    // The splash comes first; what only the main window needs is made while
+    // it shows.
+    ProgramStart start(app, [&p] { MakeWindowedServices(p); });
     return qapp.exec();
 }

@@ -7,13 +7,42 @@
 #include "form1.h"
 #include "form1_load.h"
 #include "form2.h"
+#include "widgets/picturebox.h"
 
-ProgramStart::ProgramStart(AppState& app, QObject* parent) : QObject(parent), m_app(app) {
+#include <QEvent>
+#include <QTimer>
+#include <utility>
+
+ProgramStart::ProgramStart(AppState& app, std::function<void()> whileSplashShows, QObject* parent)
+    : QObject(parent), m_app(app), m_whileSplashShows(std::move(whileSplashShows)) {
     m_splash = new Form2;
     m_splash->setAttribute(Qt::WA_DeleteOnClose);
+    // Its drawing is the last of it painted (its panels cover the window itself).
+    m_splash->Picture2->installEventFilter(this);
     m_app.platform.pointer.set(MousePointer::Hourglass);
     m_splash->show();
     connect(m_splash, &Form2::finished, this, &ProgramStart::splashFinished);
+}
+
+bool ProgramStart::eventFilter(QObject* watched, QEvent* event) {
+    if (m_splash && watched == m_splash->Picture2 && event->type() == QEvent::Paint &&
+        !m_splashPainted) {
+        m_splashPainted = true;
+        // Once this frame is on the screen: the user sees the splash while
+        // the rest is made.
+        QTimer::singleShot(0, this, [this] {
+            emit splashShown();
+            buildMainWindow();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ProgramStart::buildMainWindow() {
+    if (m_whileSplashShows)
+        std::exchange(m_whileSplashShows, nullptr)();
+    if (!m_form)
+        m_form = new Form1(m_app);
 }
 
 ProgramStart::~ProgramStart() {
@@ -24,7 +53,7 @@ ProgramStart::~ProgramStart() {
 void ProgramStart::splashFinished() {
     m_app.platform.pointer.set(MousePointer::Default);
     m_splash->close();
-    m_form = new Form1(m_app);
+    buildMainWindow();
     if (!Form1_Load(m_app, *m_form))
         return;
     m_form->show();

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 struct AppState;
 
@@ -16,7 +17,10 @@ struct AppState;
 class ProgramStart : public QObject {
     Q_OBJECT
 public:
-    explicit ProgramStart(AppState& app, QObject* parent = nullptr);
+    // `whileSplashShows` runs once the splash's first frame is on the screen
+    // (or at its end, if that comes first), before the main window is made.
+    explicit ProgramStart(AppState& app, std::function<void()> whileSplashShows = {},
+                          QObject* parent = nullptr);
     ~ProgramStart() override;
 
     Form2* splash() const { return m_splash; }
@@ -25,11 +29,20 @@ public:
 signals:
     // The main window is shown (its load step completed).
     void mainWindowShown(Form1* form);
+    // The splash's first frame has been painted.
+    void splashShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void splashFinished();
+    // The main window and what it needs, made once.
+    void buildMainWindow();
 
     AppState& m_app;
     QPointer<Form2> m_splash;
     QPointer<Form1> m_form;
+    std::function<void()> m_whileSplashShows;
+    bool m_splashPainted = false;
 };
