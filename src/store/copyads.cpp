@@ -167,6 +167,15 @@ QString destinationHostPath(const Files& files, const CopyRun& run) {
     return files.hostPathInFolder(folder, name);
 }
 
+// The window's events by the clock, not by the block or the file: often
+// enough to keep it responsive, seldom enough to cost the copy nothing.
+void eventPassWhenDue(CopyRun& run, CopyView& view) {
+    if (run.sinceEventPass.isValid() && run.sinceEventPass.elapsed() < EventPassMs)
+        return;
+    view.doEvents();
+    run.sinceEventPass.start();
+}
+
 // The block copy itself; the error description when it fails. Both files are
 // closed (and the unfinished one discarded) before this returns.
 std::optional<QString> copyBlocks(AppState& app, CopyRun& run, CopyView& view) {
@@ -205,9 +214,8 @@ std::optional<QString> copyBlocks(AppState& app, CopyRun& run, CopyView& view) {
     if (!out->reserve(L))
         return out->errorString();
     // Opening may have kept the window waiting (a drive spinning up takes
-    // about 120 ms): it catches up here.
-    view.doEvents();
-    run.sinceEventPass.start();
+    // about 120 ms): it catches up here, when its time has come.
+    eventPassWhenDue(run, view);
 
     if (run.buffer.size() != CopyBlockBytes)
         run.buffer.resize(CopyBlockBytes);
@@ -222,12 +230,7 @@ std::optional<QString> copyBlocks(AppState& app, CopyRun& run, CopyView& view) {
         });
         if (error)
             return error;
-        // The window's events by the clock, not by the block: often enough
-        // to keep it responsive, seldom enough to cost the copy nothing.
-        if (run.sinceEventPass.elapsed() >= EventPassMs) {
-            view.doEvents();
-            run.sinceEventPass.start();
-        }
+        eventPassWhenDue(run, view);
     }
     view.setFileGauge(100);
     const qint64 rest = L - K * CopyBlockBytes;
