@@ -18,16 +18,19 @@ ProgramStart::ProgramStart(AppState& app, std::function<void()> whileSplashShows
     m_splash = new Form2;
     m_splash->setAttribute(Qt::WA_DeleteOnClose);
     // Its drawing is the last of it painted (its panels cover the window itself).
-    m_splash->Picture2->installEventFilter(this);
+    m_splashDrawing = m_splash->Picture2;
+    m_splashDrawing->installEventFilter(this);
     m_app.platform.pointer.set(MousePointer::Hourglass);
     m_splash->show();
     connect(m_splash, &Form2::finished, this, &ProgramStart::splashFinished);
 }
 
 bool ProgramStart::eventFilter(QObject* watched, QEvent* event) {
-    if (m_splash && watched == m_splash->Picture2 && event->type() == QEvent::Paint &&
-        !m_splashPainted) {
+    // Only the pointers are compared: the splash may be part way through its
+    // destruction when its last events pass here.
+    if (event->type() == QEvent::Paint && watched == m_splashDrawing && !m_splashPainted) {
         m_splashPainted = true;
+        watched->removeEventFilter(this);
         // Once this frame is on the screen: the user sees the splash while
         // the rest is made.
         QTimer::singleShot(0, this, [this] {

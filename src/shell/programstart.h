@@ -45,4 +45,5 @@ private:
     QPointer<Form1> m_form;
     std::function<void()> m_whileSplashShows;
     bool m_splashPainted = false;
+    QObject* m_splashDrawing = nullptr; // watched for its first paint
 };

@@ -92,6 +92,8 @@ CopyPanel::CopyPanel(Form1& form) : QObject(form.pnlProgress), m_form(form) {
     cmdCancel = button(panel, QStringLiteral("Cancel"), twipsRect(3600, 4320, 3255, 495));
 
     // Keys are the panel's while it is shown (see panelKey).
+    m_panel = panel;
+    m_client = form.client();
     qApp->installEventFilter(this);
     panel->installEventFilter(this);
 }
@@ -152,18 +154,31 @@ void CopyPanel::showProgress() {
 }
 
 bool CopyPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_form && event->type() == QEvent::Close && m_throttled) {
-        event->ignore();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && m_form.pnlProgress->isVisible() &&
-        watched->isWidgetType() && m_form.client()->isAncestorOf(static_cast<QWidget*>(watched)))
-        return panelKey(static_cast<QKeyEvent*>(event));
-    if (watched == m_form.pnlProgress && event->type() == QEvent::Hide) {
-        // The keys go back to where they were before the panel came.
-        if (m_focusBefore && m_focusBefore->isVisibleTo(&m_form) && m_focusBefore->isEnabled())
-            m_focusBefore->setFocus(Qt::OtherFocusReason);
-        m_focusBefore = nullptr;
+    // Every event of the program passes here, also while the window is being
+    // destroyed: the type first, and the window's parts only through the
+    // pointers kept when the panel was made.
+    switch (event->type()) {
+    case QEvent::Close:
+        if (watched == &m_form && m_throttled) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (m_panel->isVisible() && watched->isWidgetType() &&
+            m_client->isAncestorOf(static_cast<QWidget*>(watched)))
+            return panelKey(static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::Hide:
+        if (watched == m_panel) {
+            // The keys go back to where they were before the panel came.
+            if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
+                m_focusBefore->setFocus(Qt::OtherFocusReason);
+            m_focusBefore = nullptr;
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

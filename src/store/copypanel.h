@@ -62,6 +62,8 @@ private:
     int m_fileGauge = 0;
     int m_runGauge = 0;
     QPointer<QWidget> m_focusBefore; // where the keys were before the panel came
+    QWidget* m_panel = nullptr;      // pnlProgress
+    QWidget* m_client = nullptr;     // the main window's client area
 };
 
 // Brings the copy panel in front and centres it on a screen-sized area that
