@@ -21,6 +21,11 @@ flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$KESTRUN_TOP/scripts/lsan-suppressions.txt:print_suppressions=0"
+# Qt's own event dispatcher, not GLib's: with GLib's, GCC 12's LeakSanitizer
+# reads a bogus dynamic-TLS range of the main thread at exit ("DTLS 12 at
+# 0x88d-0x80000198f") and dies with "Tracer caught signal 11" before it can
+# check anything (tst_badpictures under ctest). The plain suite keeps GLib's.
+export QT_NO_GLIB=1
 
 rm -rf "$reports"
 mkdir -p "$reports"
