@@ -94,6 +94,49 @@ template <class Control> void followRatio(Control* control, const QString& name,
     });
 }
 
+// Paints a control and its children from a picture drawn beforehand, while
+// there is one for the ratio of the screen the control is on.
+class PreDrawn : public QObject {
+public:
+    PreDrawn(QWidget* control, QString stem)
+        : QObject(control), m_control(control), m_stem(std::move(stem)) {
+        control->installEventFilter(this);
+        for (QWidget* child : control->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !hasPicture())
+            return false;
+        // A child paints its own part of the picture (the whole drawn where
+        // its parent's is, clipped to the child).
+        auto* widget = static_cast<QWidget*>(watched);
+        QPainter p(widget);
+        p.drawPixmap(-widget->mapTo(m_control, QPoint()), m_picture);
+        return true;
+    }
+
+private:
+    bool hasPicture() {
+        const qreal ratio = m_control->devicePixelRatioF();
+        if (m_control->logicalDpiY() != PreDrawnDpi)
+            return false;
+        if (ratio != m_ratio) {
+            m_ratio = ratio;
+            const QImage stored = storedArt(m_stem, (QSizeF(m_control->size()) * ratio).toSize());
+            m_picture = QPixmap::fromImage(stored);
+            m_picture.setDevicePixelRatio(ratio);
+        }
+        return !m_picture.isNull();
+    }
+
+    QWidget* m_control;
+    QString m_stem;
+    qreal m_ratio = 0;
+    QPixmap m_picture;
+};
+
 } // namespace
 
 QImage renderArt(const QString& name, QSize size, qreal ratio, QImage::Format format) {
@@ -121,6 +164,10 @@ void showArt(PictureBox* box, const QString& name, QSize size) {
 
 void showArt(StretchImage* image, const QString& name, QSize size) {
     followRatio(image, name, size);
+}
+
+void showPreDrawn(QWidget* control, const QString& stem) {
+    new PreDrawn(control, stem);
 }
 
 QIcon programIcon() {

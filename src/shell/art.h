@@ -23,5 +23,12 @@ QPixmap artFor(const QWidget* widget, const QString& name, QSize size,
 // window moves to one of another ratio (until the control shows something else).
 void showArt(PictureBox* box, const QString& name, QSize size);
 void showArt(StretchImage* image, const QString& name, QSize size);
+// A control (with its children) painted from the picture of itself the build
+// stored under `stem`, made for the screen's ratio; on a screen of a ratio no
+// picture was made for it paints itself as usual. For controls whose look
+// never changes. The build draws at Qt's standard 96 dots per inch; under
+// another font resolution the control paints itself.
+inline constexpr int PreDrawnDpi = 96;
+void showPreDrawn(QWidget* control, const QString& stem);
 // The program's icon at every size a desktop's icon theme has.
 QIcon programIcon();

@@ -4,15 +4,14 @@
 #include "form2.h"
 
 #include "art.h"
-#include "platform/fonts.h"
 #include "platform/twips.h"
+#include "splashcaption.h"
 #include "widgets/accessible.h"
 #include "widgets/designpalette.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
@@ -34,14 +33,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     Picture2->setGeometry(twipsRect(360, 360, 8535, 5295));
     showArt(Picture2, QStringLiteral("splash.svg"), QSize(600, 363));
 
-    SSPanel2 = new Panel3D(SSPanel1);
-    SSPanel2->setGeometry(twipsRect(360, 5760, 8520, 1095));
-    SSPanel2->setFont(arial(14.25, true));
-    SSPanel2->setCaption(QStringLiteral("  Kestrun Ads - The Marketing of Ruzariz's Zephcar"));
-
-    Label1 = new QLabel(QStringLiteral("v" KESTRUN_VERSION), SSPanel2);
-    Label1->setGeometry(twipsRect(7680, 480, 495, 255));
-    Label1->setFont(msSansSerif(8.25, true));
+    // Drawn by the build: the splash's first frame loads no font.
+    const SplashCaption caption = makeSplashCaption(SSPanel1);
+    SSPanel2 = caption.panel;
+    Label1 = caption.version;
+    showPreDrawn(SSPanel2, QLatin1String(SplashCaptionArt));
 
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->geometry();

@@ -12,6 +12,7 @@
 #include "shell/form2.h"
 #include "shell/menukeys.h"
 #include "shell/programstart.h"
+#include "shell/splashcaption.h"
 #include "store/copypanel.h"
 #include "widgets/button3d.h"
 #include "widgets/designpalette.h"
@@ -396,6 +397,18 @@ void TestMainWindow::splashThenMainWindow() {
     QCOMPARE(splash->Label1->text(), QStringLiteral("v1.10"));
     QCOMPARE(splash->Label1->geometry(), QRect(512, 32, 33, 17));
     QCOMPARE(splash->Timer1->interval(), 3000);
+    // The caption the build drew for the first frame is the caption as the
+    // controls draw it here, and it is what the splash shows.
+    QWidget holder;
+    const QImage live = makeSplashCaption(&holder).panel->grab().toImage();
+    const QSize device = live.size();
+    QImage drawn = QImage(QStringLiteral(":/art/splash-caption-%1x%2.png")
+                              .arg(device.width())
+                              .arg(device.height()))
+                       .convertToFormat(live.format());
+    drawn.setDevicePixelRatio(live.devicePixelRatio());
+    QCOMPARE(drawn, live);
+    QCOMPARE(splash->SSPanel2->grab().toImage(), live);
     // A screen reader meets a window of the program, not "Form2".
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(splash);
     QCOMPARE(told->role(), QAccessible::Window);
