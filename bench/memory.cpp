@@ -11,6 +11,7 @@
 #include "catalogue/lookahead.h"
 #include "catalogue/selectyear.h"
 #include "demo_medium.h"
+#include "platform/largeblocks.h"
 #include "shell/form1.h"
 #include "widgets/picturebox.h"
 
@@ -24,6 +25,7 @@
 namespace {
 
 int child(int argc, char* argv[], const QString& medium, int years) {
+    KeepLargeBlocksApart(); // as the viewer starts
     QApplication qapp(argc, argv);
     BenchViewer v;
     v.app.platform.files =

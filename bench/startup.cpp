@@ -6,6 +6,7 @@
 // a bare main window program shown. Every program starts as a new process.
 #include "app/wiring.h"
 #include "benchutil.h"
+#include "platform/largeblocks.h"
 #include "platform/platform.h"
 #include "platform/qtmessageboxes.h"
 #include "shell/form2.h"
@@ -23,6 +24,7 @@ namespace {
 // The viewer's own start, as main() does it, on a program folder with one ad;
 // reporting at the splash's first frame, or once the main window is shown.
 int child(int argc, char* argv[], const QString& folder, bool splash) {
+    KeepLargeBlocksApart(); // as the viewer starts
     QApplication qapp(argc, argv);
     AppState app;
     app.connectSubsystems = ConnectSubsystems;

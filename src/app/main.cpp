@@ -3,6 +3,7 @@
 
 #include "media/imageargument.h"
 #include "platform/endsignals.h"
+#include "platform/largeblocks.h"
 #include "platform/qtmessageboxes.h"
 #include "shell/appstate.h"
 #include "shell/programstart.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    KeepLargeBlocksApart();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KestrunAds"));
     // The desktop ties the window to its launcher and icon: by this name on
