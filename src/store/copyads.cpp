@@ -221,19 +221,47 @@ std::optional<QString> copyBlocks(AppState& app, CopyRun& run, CopyView& view) {
         run.buffer.resize(CopyBlockBytes);
     char* block = run.buffer.data();
     int kernelFd = kernelSource(*in);
-    for (qint64 k = 1; k <= K; ++k) {
-        const auto error = moveBlock(*in, kernelFd, *out, block, CopyBlockBytes, [&] {
-            view.showSource(run.CopySource);
-            view.setFileGauge(GaugeLevel(double(CopyBlockBytes) * double(k) / double(L) * 100.0));
-            run.CopyBytesLeft -= CopyBlockBytes;
-            view.setRunGauge(runGauge(run));
-        });
-        if (error)
-            return error;
+    const auto counted = [&](qint64 k) {
+        view.showSource(run.CopySource);
+        view.setFileGauge(GaugeLevel(double(CopyBlockBytes) * double(k) / double(L) * 100.0));
+        run.CopyBytesLeft -= CopyBlockBytes;
+        view.setRunGauge(runGauge(run));
+    };
+    for (qint64 k = 1; k <= K;) {
+        const qint64 first = k;
+        bool stopped = false;
+        QElapsedTimer took;
+        took.start();
+        if (kernelFd >= 0 && run.kernelSpan > 1) {
+            // Several blocks in one call (with the file's last bytes when it
+            // reaches them), each block still counted on the gauges; a call
+            // that stops short leaves the rest to block-sized steps.
+            qint64 last = std::min(K, k + run.kernelSpan - 1);
+            const qint64 end = last == K ? L : last * CopyBlockBytes;
+            if (!out->copyFrom(kernelFd, out->written(), end - out->written())) {
+                last = out->written() / CopyBlockBytes;
+                run.kernelSpan = 1;
+                stopped = true;
+            }
+            for (; k <= last; ++k)
+                counted(k);
+        } else {
+            const auto error = moveBlock(*in, kernelFd, *out, block,
+                                         k * CopyBlockBytes - out->written(), [&] { counted(k); });
+            if (error)
+                return error;
+            ++k;
+        }
+        // The next call takes as many blocks as fit in its time at the pace
+        // of this one: all of a file from the page cache, one from a CD-ROM.
+        if (kernelFd >= 0 && k > first && !stopped) {
+            const qint64 perBlockNs = std::max<qint64>(1, took.nsecsElapsed() / (k - first));
+            run.kernelSpan = std::clamp<qint64>(KernelStepMs * 1000000LL / perBlockNs, 1, 64);
+        }
         eventPassWhenDue(run, view);
     }
     view.setFileGauge(100);
-    const qint64 rest = L - K * CopyBlockBytes;
+    const qint64 rest = L - out->written();
     if (rest > 0)
         if (const auto error = moveBlock(*in, kernelFd, *out, block, rest, [] {}))
             return error;
@@ -305,6 +333,7 @@ void CopyAds(AppState& app, CopyRun& run, CopyView& view) {
     run.CopyBytesLeft = AdsTotalBytes;
     run.failedNames.clear();
     run.errorBoxesShown = 0;
+    run.kernelSpan = 1;
     view.setBusy(true);
     run.sourceFolderText = app.MediaRoot + QStringLiteral("\\Ads");
     run.sourceFolder = app.platform.files->resolve(run.sourceFolderText);

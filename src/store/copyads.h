@@ -72,10 +72,15 @@ struct CopyRun {
     bool foldersApart = false;
     // Since the run last let the window handle its events.
     QElapsedTimer sinceEventPass;
+    // Blocks the kernel moves in one call, from how fast the last ones went.
+    qint64 kernelSpan = 1;
 };
 
 // The window handles its events at least this often during a copy (ms).
 constexpr int EventPassMs = 10;
+// A kernel copy of several blocks is sized to take about this long (ms), so
+// that a slow drive still moves one block at a time.
+constexpr int KernelStepMs = 2;
 
 // A gauge's fill level from a computed percentage: the nearest whole number,
 // halves to even, kept within 0–100.

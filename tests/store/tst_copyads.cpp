@@ -86,6 +86,10 @@ void TestCopyAds::blocksAndGauges_data() {
     QTest::addColumn<bool>("slowed");
     QTest::newRow("60000: two blocks and a rest") << 60000 << QList<int>{42, 83, 100} << 2 << false;
     QTest::newRow("60000 from a slowed drive") << 60000 << QList<int>{42, 83, 100} << 2 << true;
+    // From the page cache the kernel soon moves the rest of a file in one
+    // call: every block is still counted.
+    QTest::newRow("310000: twelve blocks and a rest")
+        << 310000 << QList<int>{8, 16, 24, 32, 40, 48, 56, 65, 73, 81, 89, 97, 100} << 12 << false;
     QTest::newRow("50000: two blocks, no rest") << 50000 << QList<int>{50, 100, 100} << 2 << false;
     QTest::newRow("25000: one block") << 25000 << QList<int>{100, 100} << 1 << false;
     QTest::newRow("24999: no block") << 24999 << QList<int>{100} << 0 << false;
