@@ -18,14 +18,16 @@ flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize
 
 # Qt and the libraries below it are not instrumented; the suppressions name
 # only leaks of their own (see the file).
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan"
+# intercept_tls_get_addr=0: GCC 12's sanitizers guess the bounds of a
+# library's thread-local block from the 16 bytes before it when the block
+# starts 16 bytes into a page, a layout of glibc 2.19 only. Here such a block
+# is one of the allocator's own and those bytes are its chunk header, so about
+# one process in a hundred that loads the X11 platform plugin reads a bogus
+# range at exit and dies with "Tracer caught signal 11". Without the guess the
+# blocks are still found, through each thread's vector of them.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$KESTRUN_TOP/scripts/lsan-suppressions.txt:print_suppressions=0"
-# Qt's own event dispatcher, not GLib's: with GLib's, GCC 12's LeakSanitizer
-# reads a bogus dynamic-TLS range of the main thread at exit ("DTLS 12 at
-# 0x88d-0x80000198f") and dies with "Tracer caught signal 11" before it can
-# check anything (tst_badpictures under ctest). The plain suite keeps GLib's.
-export QT_NO_GLIB=1
 
 rm -rf "$reports"
 mkdir -p "$reports"
@@ -37,6 +39,23 @@ cmake -S "$KESTRUN_TOP" -B "$ASAN_BUILD" "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$ASAN_BUILD" -j"$(nproc)"
+
+# The leak check must work before the suite's silence means anything.
+canary="$ASAN_BUILD/lsan-canary"
+rm -rf "$canary"
+mkdir -p "$canary"
+g++ -shared -fPIC -O1 -o "$canary/libslot.so" "$KESTRUN_TOP/scripts/lsan-canary/slot.cpp"
+# shellcheck disable=SC2086 # the flags are words
+g++ $flags -o "$canary/canary" "$KESTRUN_TOP/scripts/lsan-canary/canary.cpp" -ldl
+ASAN_OPTIONS="${ASAN_OPTIONS%%:log_path=*}:log_path=$canary/report" \
+  "$canary/canary" "$canary/libslot.so" || true
+if ! grep -qs "plantedLeak" "$canary"/report.* ||
+  ! grep -qs "SUMMARY: .* 24 byte(s) leaked in 1 allocation(s)" "$canary"/report.*; then
+  echo "FAIL: the leak check did not report exactly the planted leak:"
+  cat "$canary"/report.* 2>/dev/null
+  exit 1
+fi
+echo "The leak check found the planted leak and nothing else."
 
 status=0
 (cd "$ASAN_BUILD" && ctest --output-on-failure -j"$(nproc)" "$@") || status=$?
